@@ -1,0 +1,33 @@
+# Shared by the scripts in this folder: finds the project, installs what is missing and builds.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+install_packages() {
+    if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+        echo "These scripts install Debian 12 packages, and this system has no apt." >&2
+        echo "Install the equivalents of packages.txt, then: cmake --preset release && cmake --build build" >&2
+        exit 1
+    fi
+
+    local installed missing
+    installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
+    mapfile -t missing < <(grep -Ev '^(#|$)' "$root/packages.txt" | grep -Fxv -f <(echo "$installed"))
+    ((${#missing[@]} > 0)) || return 0
+
+    local sudo=()
+    ((EUID == 0)) || sudo=(sudo)
+    echo "Installing ${missing[*]}" >&2
+    "${sudo[@]}" apt-get update -qq >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null >&2
+}
+
+# build PRESET FOLDER [TARGET...]. It reports on standard error, which leaves standard output to the app.
+build() {
+    local preset=$1 folder=$root/$2
+    shift 2
+    install_packages
+    [[ -f $folder/build.ninja ]] || cmake -S "$root" --preset "$preset" --log-level=WARNING >&2
+    ninja -C "$folder" "$@" >&2
+}

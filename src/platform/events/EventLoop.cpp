@@ -1,0 +1,62 @@
+#include "platform/events/EventLoop.h"
+
+#include "platform/runtime/Runtime.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+
+#include <atomic>
+#include <typeinfo>
+
+namespace tessary {
+namespace {
+
+std::atomic<int> pendingCount = 0;
+
+void report(const UncaughtError& error) {
+    qWarning("Uncaught error: %s", qUtf8Printable(error.message.value_or("unknown")));
+    if (Runtime::exists())
+        Runtime::current().dispatchEvent(Runtime::UNCAUGHT_ERROR, error);
+}
+
+} // namespace
+
+void runGuarded(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        report({QString::fromUtf8(error.what()), typeid(error).name()});
+    } catch (...) {
+        report({});
+    }
+}
+
+void post(Callback<> callback) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [callback = std::move(callback), pending = PendingWork()] { runGuarded(std::cref(callback)); },
+        Qt::QueuedConnection);
+}
+
+PendingWork::PendingWork() {
+    ++pendingCount;
+}
+
+PendingWork::~PendingWork() {
+    --pendingCount;
+    // Work that ends on another thread must not leave `settle` waiting for an event.
+    if (const auto* app = QCoreApplication::instance()) {
+        if (auto* loop = QAbstractEventDispatcher::instance(app->thread());
+            loop && loop != QAbstractEventDispatcher::instance())
+            loop->wakeUp();
+    }
+}
+
+void PendingWork::settle(int stalled) {
+    QCoreApplication::processEvents();
+    while (pendingCount > stalled)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace tessary
