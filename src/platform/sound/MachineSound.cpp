@@ -1,0 +1,70 @@
+#include "platform/sound/MachineSound.h"
+
+#include <QAudioSink>
+#include <QMediaDevices>
+
+namespace tessary {
+namespace {
+
+constexpr std::int64_t bytesPerFrame = sizeof(SoundFrame);
+
+QAudioFormat frameFormat() {
+    QAudioFormat format;
+    format.setSampleRate(FRAMES_PER_SECOND);
+    format.setChannelConfig(QAudioFormat::ChannelConfigStereo);
+    format.setSampleFormat(QAudioFormat::Float);
+    return format;
+}
+
+class DeviceOutput final : public SoundOutput {
+public:
+    explicit DeviceOutput(const QAudioDevice& device) : _sink(device, frameFormat()) {
+        _sink.setBufferSize(BUFFER_FRAMES * bytesPerFrame);
+        _stream = _sink.start();
+    }
+    ~DeviceOutput() override { _sink.reset(); }
+
+    bool isOpen() const { return _stream && _sink.state() != QAudio::StoppedState; }
+
+    std::int64_t framesFree() const override { return isOpen() ? _sink.bytesFree() / bytesPerFrame : 0; }
+
+    std::int64_t framesPlayed() const override {
+        return std::min(_written, _sink.processedUSecs() * FRAMES_PER_SECOND / 1'000'000);
+    }
+
+    void write(std::span<const SoundFrame> frames) override {
+        _stream->write(reinterpret_cast<const char*>(frames.data()), std::ssize(frames) * bytesPerFrame);
+        _written += std::ssize(frames);
+    }
+
+private:
+    QAudioSink _sink;
+    QIODevice* _stream = nullptr;
+    long long _written = 0;
+};
+
+QList<QAudioDevice> devices() {
+    QList<QAudioDevice> all = QMediaDevices::audioOutputs();
+    std::stable_partition(all.begin(), all.end(), std::mem_fn(&QAudioDevice::isDefault));
+    return all;
+}
+
+} // namespace
+
+QStringList MachineSound::listOutputs() {
+    QStringList names;
+    for (const QAudioDevice& device : devices())
+        names << device.description();
+    return names;
+}
+
+std::unique_ptr<SoundOutput> MachineSound::openOutput(const QString& name) {
+    const QList<QAudioDevice> all = devices();
+    if (all.isEmpty())
+        return nullptr;
+    const auto named = std::ranges::find(all, name, &QAudioDevice::description);
+    auto output = std::make_unique<DeviceOutput>(named == all.end() ? all.front() : *named);
+    return output->isOpen() ? std::move(output) : nullptr;
+}
+
+} // namespace tessary

@@ -1,0 +1,130 @@
+#include "platform/sound/SoundPlayer.h"
+#include "tests/support/PlatformTest.h"
+#include "tests/support/Songs.h"
+
+#include <QImage>
+
+#include <random>
+
+namespace tessary::test {
+namespace {
+
+std::vector<SoundFrame> framesOf(const Sound& sound) {
+    std::vector<SoundFrame> frames;
+    for (std::size_t i = 0; i < sound.frames.size(); ++i)
+        frames.push_back(sound.frame(i));
+    return frames;
+}
+
+class Mp3 : public PlatformTest {
+protected:
+    const QString path = dataFolder.filePath("song.mp3");
+};
+
+TEST_F(Mp3, EveryKindOfFileDecodesToTheSameSound) {
+    for (const char* encoding : {"", "-a", "--resample 48", "--resample 22.05 -b 128",
+                                 "-a --resample 8 -b 64", "-V 5 -b 32", "-t"}) {
+        SCOPED_TRACE(encoding);
+        const DecodedMp3 decoded = decodeMp3(writeMp3(path, {.seconds = 3, .encoding = encoding}));
+        ASSERT_TRUE(decoded.sound) << decoded.error.toStdString();
+        EXPECT_NEAR(decoded.sound->frames.size(), 132300, 2500);
+        const std::vector<SoundFrame> frames = framesOf(*decoded.sound);
+        const auto middle = std::span(frames).subspan(44100, 44100);
+        EXPECT_EQ(pitchOf(middle), 440);
+        EXPECT_NEAR(loudnessOf(middle), 100, 10);
+        EXPECT_NEAR(middle[100].left, middle[100].right, 0.01);
+    }
+}
+
+TEST_F(Mp3, TagsGiveTheTextsAndTheCover) {
+    Mp3Description song = describeMp3(writeMp3(
+        path,
+        {.title = "Fjärd Blues", .artist = "Moth Lantern", .cover = Qt::red, .encoding = "--tl Attic"}));
+    EXPECT_THAT((QStringList{song.title, song.artist, song.album}),
+                ElementsAre("Fjärd Blues", "Moth Lantern", "Attic"));
+    EXPECT_EQ(QImage::fromData(song.artwork).pixelColor(0, 0), Qt::red);
+    EXPECT_EQ(song.seconds, 2);
+
+    song = describeMp3(writeMp3(path));
+    EXPECT_THAT((QStringList{song.error, song.title, song.artist, song.album}), testing::Each(""));
+
+    const QByteArray oldTag = QByteArray("TAGOld Tune").leftJustified(128, 0);
+    EXPECT_EQ(describeMp3(writeFile(path, readFile(path) + oldTag)).title, "Old Tune");
+    EXPECT_EQ(describeMp3(writeMp3(path, {.title = QString(20000, 'x')})).title.size(), 250);
+}
+
+TEST_F(Mp3, BadFilesAreRefusedWithAReason) {
+    const QByteArray good = readFile(writeMp3(path));
+    QByteArray noise(300'000, 0);
+    std::ranges::generate(noise, std::mt19937());
+    const QByteArray endlessTag("ID3\3\0\0\x7F\x7F\x7F\x7F", 10);
+
+    const std::pair<QByteArray, QString> cases[] = {
+        {"", "it is not an mp3"},
+        {"Just a few words", "it is not an mp3"},
+        {noise, "it is not an mp3"},
+        {endlessTag + good, "it is not an mp3"},
+        {good.left(good.size() / 2), "it is cut off"},
+    };
+    for (const auto& [contents, reason] : cases) {
+        EXPECT_EQ(describeMp3(writeFile(path, contents)).error, "Can't read song.mp3: " + reason);
+        EXPECT_FALSE(decodeMp3(path).sound);
+    }
+    EXPECT_EQ(decodeMp3(dataFolder.filePath("gone.mp3")).error, "Can't read gone.mp3: there is no such file");
+}
+
+class Playing : public Mp3 {
+protected:
+    Playing() {
+        player.addEventListener(SoundPlayer::COMPLETE, this, [this] { ++completions; });
+        player.load(writeMp3(path));
+    }
+
+    Loudspeakers speakers;
+    SoundPlayer player;
+    int completions = 0;
+};
+
+TEST_F(Playing, AtFullSpeedEveryFrameIsHeardOnce) {
+    player.play(0);
+    clock.advance(1990ms);
+    EXPECT_EQ(completions, 0);
+    clock.advance(1s);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(player.position(), 0);
+    EXPECT_TRUE(speakers.takeHeard() == framesOf(*decodeMp3(path).sound));
+}
+
+TEST_F(Playing, AtHalfSpeedThePitchHalvesAndThePositionIsThePlaceInTheSong) {
+    player.setSpeed(0.5);
+    player.play(500);
+    EXPECT_EQ(pitchOf(speakers.listen(clock)), 220);
+    EXPECT_EQ(player.position(), 875);
+
+    // What is already on its way to the loudspeaker stays slow.
+    player.setSpeed(1);
+    clock.advance(100ms);
+    EXPECT_EQ(player.position(), 925);
+    EXPECT_EQ(pitchOf(speakers.listen(clock)), 440);
+}
+
+TEST_F(Playing, OnlyTheSongLoadedLastIsHeard) {
+    player.play(1000);
+    player.load(writeMp3(dataFolder.filePath("high.mp3"), {.hertz = 880}));
+    EXPECT_THAT(speakers.listen(clock), IsEmpty());
+    player.play(0);
+    EXPECT_EQ(pitchOf(speakers.listen(clock)), 880);
+}
+
+TEST_F(Mp3, WithoutASoundSystemASongStillTakesItsTime) {
+    SoundPlayer player;
+    player.load(writeMp3(path));
+    player.play(0);
+    clock.advance(1200ms);
+    player.stop();
+    clock.advance(5s);
+    EXPECT_EQ(player.position(), 1200);
+}
+
+} // namespace
+} // namespace tessary::test
