@@ -21,6 +21,8 @@ public:
     // Answers the request that is waiting, or else the next one. No files means that the user cancelled.
     void answerFileDialog(QStringList files);
 
+    void setServiceAddress(const QString& address) { _description.serviceAddress = address; }
+
     bool keepsAwake() const { return _keepsAwake; }
     bool executesInBackground() const { return _executesInBackground; }
     std::optional<FullScreenMode> fullScreenMode() const { return _fullScreenMode; }

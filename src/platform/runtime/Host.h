@@ -18,6 +18,8 @@ struct HostDescription {
     // Missing where the host has no system properties to ask.
     std::optional<QString> phoneName;
     bool supportsFullScreen = false;
+    // Replaces the base address of the account service that the app was built with.
+    std::optional<QString> serviceAddress;
 
     QString storageDirectory;
     QString documentsDirectory;

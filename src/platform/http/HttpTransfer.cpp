@@ -1,0 +1,74 @@
+#include "platform/http/HttpTransfer.h"
+
+#include "platform/events/EventLoop.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+namespace tessary {
+
+NetworkThread::~NetworkThread() {
+    quit();
+    wait();
+}
+
+void NetworkThread::run() {
+    QNetworkAccessManager manager;
+    manager.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+    _manager = &manager;
+    exec();
+    // The transfers must go before their manager does.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+HttpTransfer::HttpTransfer(NetworkThread& thread, HttpRequest request, Callback<> dataMoved,
+                           Callback<HttpReply> ended)
+    : _dataMoved(std::move(dataMoved)), _ended(std::move(ended)) {
+    moveToThread(&thread);
+    QMetaObject::invokeMethod(
+        this, [this, &thread, request = std::move(request)] { start(thread.manager(), request); },
+        Qt::QueuedConnection);
+}
+
+HttpTransfer::~HttpTransfer() {
+    if (_reply) {
+        _reply->disconnect(this);
+        _reply->abort();
+    }
+}
+
+void HttpTransfer::start(QNetworkAccessManager& manager, const HttpRequest& request) {
+    QNetworkRequest message(request.url);
+    message.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    // Qt drops a header whose value is null, and sends one whose value is empty.
+    for (const auto& [name, value] : request.headers)
+        message.setRawHeader(name, value.isNull() ? QByteArray("") : value);
+
+    _reply.reset(request.method == HttpMethod::Get ? manager.get(message)
+                                                   : manager.post(message, request.body));
+    connect(_reply.get(), &QNetworkReply::uploadProgress, this, [this] { post(_dataMoved); });
+    connect(_reply.get(), &QNetworkReply::readyRead, this, &HttpTransfer::read);
+    connect(_reply.get(), &QNetworkReply::finished, this, &HttpTransfer::finish);
+}
+
+void HttpTransfer::read() {
+    _body += _reply->read(HttpReply::MAX_BODY_SIZE + 1);
+    if (_body.size() > HttpReply::MAX_BODY_SIZE)
+        _reply->abort();
+    else
+        post(_dataMoved);
+}
+
+void HttpTransfer::finish() {
+    _reply->disconnect(this);
+    const QNetworkReply::NetworkError error = _reply->error();
+    const int status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // Qt numbers the faults of the connection below those that stand for an error status.
+    const bool arrivedWhole =
+        error == QNetworkReply::NoError || (status >= 400 && error >= QNetworkReply::ContentAccessDenied);
+    const bool ok = error == QNetworkReply::NoError && status / 100 == 2;
+    post(std::move(_ended).bind({ok, arrivedWhole ? std::move(_body) : QByteArray()}));
+}
+
+} // namespace tessary

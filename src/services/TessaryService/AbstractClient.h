@@ -1,0 +1,36 @@
+// The base of a web service's client: it sends requests and turns each reply into one of two events.
+#pragma once
+
+#include "platform/events/EventDispatcher.h"
+#include "platform/events/Worker.h"
+#include "platform/http/HttpClient.h"
+
+namespace tessary {
+
+class AbstractClient : public EventDispatcher {
+protected:
+    using RequestBuilder = std::function<HttpRequest()>;
+
+    // `build` and `read` run off the app's thread, because a whole library takes longer than a frame to
+    // write or to parse. A result with an `ErrorMessage` goes out as `failure`.
+    template <class Event, class Reader>
+    void runLoader(RequestBuilder build, Reader read, const EventType<Event>& success,
+                   const EventType<Event>& failure) {
+        const auto report = [this, &success, &failure](const Event& result) {
+            dispatchEvent(result.ErrorMessage.isEmpty() ? success : failure, result);
+        };
+        const auto parse = [this, read, report](const HttpReply& reply) {
+            _worker.run<Event>([read, reply] { return Event{read(reply)}; }, {this, report});
+        };
+        const auto send = [this, parse](HttpRequest request) {
+            _http.send(std::move(request), {this, parse});
+        };
+        _worker.run<HttpRequest>(std::move(build), {this, send});
+    }
+
+private:
+    HttpClient _http;
+    Worker _worker;
+};
+
+} // namespace tessary
