@@ -25,7 +25,7 @@ namespace SongPickerEvent {
 inline constexpr EventType<SongRecord> SONG_CHOSEN{"songChosen"};
 inline constexpr EventType<> CANCELLED_SONG_PICKER{"cancelledSongPicker"};
 inline constexpr EventType<> SONG_FINISHED{"songFinished"};
-// Carries the reason. A cancelled pick or a finished song follows.
+// What was wrong with a song that was picked or played. The usual outcome of the pick or the play follows.
 inline constexpr EventType<QString> SONG_UNREADABLE{"songUnreadable"};
 inline constexpr EventType<StatusEvent> BLUETOOTH_ENABLED{"bluetoothEnabled"};
 
