@@ -15,10 +15,10 @@ struct Setting {
 
     int Id = 0;
     int Index = 0;
-    QString Name;
-    QString Label;
+    QString Name = "";
+    QString Label = "";
     SettingType Type = SettingType::None;
-    QString StringValue;
+    QString StringValue = "";
     bool BooleanValue = false;
     int IntValue = 0;
     double NumberValue = 0;

@@ -1,0 +1,47 @@
+#include "services/database/MigrationManager.h"
+
+#include "platform/time/Clock.h"
+
+namespace tessary {
+
+void MigrationManager::addMigration(std::string source) {
+    _migrations.push_back({std::move(source), static_cast<int>(_migrations.size())});
+}
+
+void MigrationManager::migrate() {
+    std::exception_ptr failure;
+    // The pass holds up the start, so its migrations share one wait for the disk.
+    _sqlConnection.transaction([&] {
+        _sqlConnection.execute(R"(
+            CREATE TABLE IF NOT EXISTS migration (
+                version varchar(32) NOT NULL PRIMARY KEY, appliedOn timestamp NOT NULL))");
+        const int lastApplied = lastAppliedVersion();
+        try {
+            for (const Migration& migration : _migrations) {
+                if (migration.versionNumber > lastApplied)
+                    apply(migration);
+            }
+        } catch (const SqlException&) {
+            failure = std::current_exception();
+        }
+    });
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+// By number, not by time: the phone's clock may have been set back between two migrations.
+int MigrationManager::lastAppliedVersion() {
+    return _sqlConnection.select("SELECT ifnull(max(CAST(version AS INTEGER)), -1) FROM migration", {},
+                                 std::mem_fn(&SqlRow::integer))[0];
+}
+
+void MigrationManager::apply(const Migration& migration) {
+    _sqlConnection.transaction([&] {
+        _sqlConnection.execute(migration.sqlStatement);
+        _sqlConnection.execute(
+            "INSERT INTO migration (version, appliedOn) VALUES (:version, :appliedOn)",
+            {{":version", migration.versionNumber}, {":appliedOn", Clock::dateTime().toMSecsSinceEpoch()}});
+    });
+}
+
+} // namespace tessary

@@ -1,0 +1,28 @@
+// Brings a database up to date by applying the migrations that it has not had yet.
+#pragma once
+
+#include "platform/sql/SqlSession.h"
+#include "services/database/Migration.h"
+
+namespace tessary {
+
+class MigrationManager {
+public:
+    explicit MigrationManager(SqlSession& sqlConnection) : _sqlConnection(sqlConnection) {}
+
+    // Versions count from 0 in the order of adding.
+    void addMigration(std::string source);
+
+    // A migration and its record are kept or lost together. The first failure ends the pass and is thrown;
+    // the migrations before it stay.
+    void migrate();
+
+private:
+    int lastAppliedVersion();
+    void apply(const Migration& migration);
+
+    SqlSession& _sqlConnection;
+    std::vector<Migration> _migrations;
+};
+
+} // namespace tessary
