@@ -1,0 +1,31 @@
+// What the AMP and FX panels share: their measures, the power button's pictures and the on/off fade.
+#pragma once
+
+#include "platform/controls/Button.h"
+
+#include <span>
+
+namespace tessary::AmpAndFxMenuShared {
+
+// Design pixels
+inline constexpr int CONTAINER_PADDING = 25;
+inline constexpr int PADDING_Y = 20;
+inline constexpr int COL_PADDING = 4;
+inline constexpr int LABEL_TEXT_PADDING = 20;
+inline constexpr int DEVICE_ROW_1_TITLE_HEIGHT = 130;
+inline constexpr int DEVICE_ROW_2_CONTROLS_HEIGHT = 130;
+inline constexpr int DEVICE_ROW_2_SELECTOR_HEIGHT = 80;
+
+// A device that is off: its title parts and its value parts
+inline constexpr Colour BG_LABEL_COLOUR_OFF = 0x1D1D1B;
+inline constexpr Colour BG_VALUE_COLOUR_OFF = 0x383837;
+
+Texture onOffTextureOn();
+Texture onOffTextureOff();
+
+// Fades a device's row to its on or off colours. Null entries are skipped.
+void ampOrFxItemColourFaderWorker(bool isOn, std::span<RoundedRect* const> labels,
+                                  std::span<RoundedRect* const> values, Colour bgLabelColourOn,
+                                  Colour bgValueColourOn, PictureButton& onOffButton);
+
+} // namespace tessary::AmpAndFxMenuShared
