@@ -1,0 +1,32 @@
+#include "screens/UI/ControlGridLayout.h"
+
+namespace tessary::ControlGridLayout {
+namespace {
+
+double startOfCell(int cell, int cells, double cellLength, double areaLength) {
+    const double gap = (areaLength - cells * cellLength) / (cells + 1);
+    return cell * cellLength + (cell + 1) * gap;
+}
+
+} // namespace
+
+QPointF positionOf(int slot, int count, QSizeF control, const QRectF& area) {
+    const int columns = count == 1 || count == 3 ? 1 : 2;
+    const int rows = (count + columns - 1) / columns;
+    const int cell = slot >= 1 && slot <= count ? slot - 1 : count - 1;
+    const int row = cell / columns;
+    const int cellsInRow = std::min(columns, count - row * columns);
+
+    const double left = startOfCell(cell % columns, cellsInRow, control.width(), area.width());
+    const double top = startOfCell(row, rows, control.height(), area.height());
+    return area.topLeft() + QPointF(left, std::max(0.0, top));
+}
+
+void place(DisplayObject& control, int slot, const ControlBinding& binding) {
+    if (!binding.area || binding.count <= 0)
+        return;
+    control.setPosition(positionOf(slot, binding.count, control.size(), *binding.area));
+    control.setScale(1);
+}
+
+} // namespace tessary::ControlGridLayout

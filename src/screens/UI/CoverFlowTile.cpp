@@ -1,0 +1,37 @@
+#include "screens/UI/CoverFlowTile.h"
+
+#include "screens/ThemeConstants.h"
+
+namespace tessary {
+namespace {
+
+constexpr Colour FAR_TILE_COLOUR = 0x494949;
+constexpr double LABEL_MARGIN = 6;
+
+} // namespace
+
+Label* CoverFlowLook::addLabelTo(DisplayObject& box) const {
+    const StyleName usual = isVertical ? CONTROL_LABEL : COVER_FLOW_VALUE_LABEL;
+    auto* label = box.addChild<Label>(QString(), labelStyleOverride.isEmpty() ? usual : labelStyleOverride,
+                                      HALIGN_CENTRE);
+    label->placeIn(QRectF({}, size).adjusted(LABEL_MARGIN, 0, -LABEL_MARGIN, 0));
+    return label;
+}
+
+CoverFlowTile::CoverFlowTile(const CoverFlowLook& look)
+    : RoundedRect({{}, look.size}, FAR_TILE_COLOUR, Corners::all(CoverFlowLook::CORNER_RADIUS)),
+      _look(look),
+      _nameLabel(look.addLabelTo(*this)) {}
+
+void CoverFlowTile::takePose(const TilePose& pose) {
+    using enum TilePose::Band;
+    centreOn(_look.isVertical ? QPointF(width() / 2, pose.centre * height())
+                              : QPointF(pose.centre * width(), height() / 2));
+    setScale(pose.scale);
+    setOpacity(pose.alpha);
+    const Colour grey = pose.band == Next ? CoverFlowLook::NEXT_TILE_COLOUR : FAR_TILE_COLOUR;
+    setColour(pose.band == Middle ? _look.colour : grey);
+    _nameLabel->setEnabled(pose.band == Middle);
+}
+
+} // namespace tessary
