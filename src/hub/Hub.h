@@ -98,7 +98,7 @@ public:
     void closeTunerModeOnAmp();
     void startFirmwareUpdate(std::optional<Bytes> mcuFirmware, std::optional<Bytes> dspFirmware);
 
-    // The account. The manager is null until the settings have loaded.
+    // The account. The manager is null until start-up has loaded the library.
     PatchSyncManager* patchSyncManager();
     bool syncError() const;
     // Asks the service whether a sync is due, unless a test or a sync is under way or nobody is logged in.

@@ -1,0 +1,162 @@
+#include "hub/AccountSync.h"
+
+#include "hub/HubParts.h"
+#include "services/TessaryService/SecureLocalSettings.h"
+
+namespace tessary {
+namespace {
+
+constexpr auto SYNC_TEST_INTERVAL = 20'000ms;
+// Time for the user's last choice to reach the database.
+constexpr auto HOLD_AFTER_CONFLICT_SCREEN = 1500ms;
+
+} // namespace
+
+void AccountSync::setupWebserviceAccess() {
+    SyncedLibrary& library = *this;
+    _patchSyncManager.emplace(library, _hub.log, _client);
+    _patchSyncManager->addEventListener(PatchesSyncEvent::PATCHES_SYNC_EVENT, this,
+                                        &AccountSync::patchSyncStatusListener);
+    if (TessaryClient::userHasValidAuthStored())
+        startServerSyncTest();
+    else if (SecureLocalSettings::GetTessaryServiceUsername().isEmpty())
+        _hub.conflicts.fireStatusEvent(true);
+    else
+        logInSilently();
+}
+
+void AccountSync::syncIfDue() {
+    if (canReachAccount() && _patchSyncManager->isDueToSync())
+        _patchSyncManager->startPatchesSync();
+}
+
+void AccountSync::uploadPatchesOnly() {
+    if (_patchSyncManager)
+        _patchSyncManager->uploadPatchesOnly();
+}
+
+void AccountSync::startServerSyncTest() {
+    _serverSyncTestTimer.start(SYNC_TEST_INTERVAL);
+}
+
+void AccountSync::serverSyncTestTimerListener() {
+    if (_testIsUnanswered || _testsAreHeld || isSyncInProgress() || !canReachAccount())
+        return;
+    _testIsUnanswered = true;
+    _patchSyncManager->startServerSyncTest();
+}
+
+void AccountSync::immediateCloudSync() {
+    if (canReachAccount())
+        _patchSyncManager->startServerSyncTest();
+}
+
+void AccountSync::holdSyncTests() {
+    _testsAreHeld = true;
+    _holdTimer.stop();
+}
+
+void AccountSync::resumeSyncTests() {
+    _holdTimer.startOnce(HOLD_AFTER_CONFLICT_SCREEN);
+}
+
+bool AccountSync::canReachAccount() const {
+    return _patchSyncManager && TessaryClient::userHasValidAuthStored();
+}
+
+void AccountSync::logInSilently() {
+    _client.addEventListener(AuthEvent::AUTH_COMPLETE, this, &AccountSync::authTokenHandler);
+    _client.addEventListener(AuthEvent::AUTH_FAILED, this, &AccountSync::authTokenHandler);
+    _client.getAuthToken(SecureLocalSettings::GetTessaryServiceUsername(),
+                         SecureLocalSettings::GetTessaryServicePassword());
+}
+
+void AccountSync::authTokenHandler(const AuthEvent& event) {
+    _client.removeEventListeners(this);
+    if (event.AuthCode.isEmpty()) {
+        _hub.conflicts.fireStatusEvent(true);
+        return;
+    }
+    SecureLocalSettings::SetTessaryServiceAuthKey(event.AuthCode);
+    SecureLocalSettings::SetTessaryServiceAuthKeyExpiryDate(event.AuthExpiryDate);
+    _patchSyncManager->startPatchesSync();
+}
+
+void AccountSync::patchSyncStatusListener(const PatchesSyncEvent& status) {
+    switch (status.SyncEventType) {
+    case SyncStatus::UPDATED:
+        if (status.Mode == PatchSyncManagerMode::MODE_SAVING_PATCHES)
+            _hub.syncIndicator.cloudPresetsSaved(status.CurrentIndex + 1, status.TotalToProcess);
+        return;
+    case SyncStatus::SERVER_SYNC_TEST:
+        return syncTestAnswered(status);
+    case SyncStatus::FULL_SYNC_COMPLETED_OK:
+        if (!std::exchange(_aSyncHasEndedWell, true))
+            firstGoodSyncEnded();
+        return;
+    case SyncStatus::COMPLETED_FAILED:
+        if (!_aSyncHasEndedWell)
+            startServerSyncTest();
+        return;
+    case SyncStatus::STARTED:
+    case SyncStatus::FACTORY_PRESET_PATCHES_RESTORED_FAILED:
+        return;
+    }
+}
+
+void AccountSync::firstGoodSyncEnded() {
+    getPatchesFromDb();
+    _hub.log.upload();
+    startServerSyncTest();
+}
+
+void AccountSync::syncTestAnswered(const PatchesSyncEvent& status) {
+    _testIsUnanswered = false;
+    if (!status.ErrorMessage.trimmed().isEmpty())
+        return;
+    const UploadSyncType required = status.ServerSyncRequired;
+    if (required == UploadSyncType::EDITS || required == UploadSyncType::FULL)
+        _patchSyncManager->startPatchesSync(required);
+    else
+        _hub.log.saveLogsInMemory();
+}
+
+void AccountSync::endHold() {
+    _testsAreHeld = false;
+    serverSyncTestTimerListener();
+}
+
+const PatchList& AccountSync::libraryPatches() const {
+    return _hub.presets.tessaryPatches();
+}
+
+const Catalogue& AccountSync::catalogue() const {
+    return _hub.storage.catalogue();
+}
+
+deviceDA& AccountSync::dataAccess() {
+    return *_hub.storage.deviceDAO();
+}
+
+void AccountSync::getPatchesFromDb() {
+    _hub.storage.getPatchesFromDb();
+}
+
+PatchConflictStatus AccountSync::getPatchConflictStatus(int slot) const {
+    const PatchConflict* conflict = _hub.conflicts.find(slot);
+    return conflict ? conflict->status : PatchConflictStatus::NONE;
+}
+
+void AccountSync::deleteConflictsForSlot(int slot) {
+    _hub.conflicts.deleteConflictsForSlot(slot);
+}
+
+void AccountSync::getConflictPatchesFromDb() {
+    _hub.conflicts.getConflictPatchesFromDb();
+}
+
+void AccountSync::resetCloudSyncCounts() {
+    _hub.syncIndicator.startCloudCount();
+}
+
+} // namespace tessary

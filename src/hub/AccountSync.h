@@ -1,0 +1,61 @@
+// Decides when the library is synced with the account service, and lends the sync manager what it needs.
+#pragma once
+
+#include "platform/time/Timer.h"
+#include "services/TessaryService/PatchSyncManager.h"
+
+namespace tessary {
+
+struct HubParts;
+
+class AccountSync : public Owner, private SyncedLibrary {
+public:
+    explicit AccountSync(HubParts& hub) : _hub(hub) {}
+
+    // Makes the sync manager, and logs the user in if the stored token has run out. Until then there is no
+    // manager, and nothing here reaches the service.
+    void setupWebserviceAccess();
+    PatchSyncManager* patchSyncManager() { return _patchSyncManager ? &*_patchSyncManager : nullptr; }
+    bool isSyncInProgress() const { return _patchSyncManager && _patchSyncManager->isSyncInProgress(); }
+
+    void syncIfDue();
+    void uploadPatchesOnly();
+
+    // The sync test asks the service whether there is anything to sync.
+    void startServerSyncTest();
+    void stopServerSyncTestTimer() { _serverSyncTestTimer.stop(); }
+    void serverSyncTestTimerListener();
+    // A test even while another, or a sync, is under way.
+    void immediateCloudSync();
+    void holdSyncTests();
+    void resumeSyncTests();
+
+private:
+    bool canReachAccount() const;
+    void logInSilently();
+    void authTokenHandler(const AuthEvent& event);
+    void patchSyncStatusListener(const PatchesSyncEvent& status);
+    void firstGoodSyncEnded();
+    void syncTestAnswered(const PatchesSyncEvent& status);
+    void endHold();
+
+    const PatchList& libraryPatches() const override;
+    const Catalogue& catalogue() const override;
+    deviceDA& dataAccess() override;
+    void getPatchesFromDb() override;
+    PatchConflictStatus getPatchConflictStatus(int slot) const override;
+    void deleteConflictsForSlot(int slot) override;
+    void getConflictPatchesFromDb() override;
+    void resetCloudSyncCounts() override;
+
+    HubParts& _hub;
+    TessaryClient _client;
+    std::optional<PatchSyncManager> _patchSyncManager;
+    bool _aSyncHasEndedWell = false;
+    bool _testIsUnanswered = false;
+    bool _testsAreHeld = false;
+    Timer _serverSyncTestTimer{this, &AccountSync::serverSyncTestTimerListener};
+    Timer _holdTimer{this, &AccountSync::endHold};
+};
+
+} // namespace tessary

@@ -1,0 +1,130 @@
+#include "hub/AmpConnection.h"
+
+#include "core/util/MidiUtil.h"
+#include "hub/HubParts.h"
+#include "platform/runtime/Trace.h"
+
+namespace tessary {
+
+void AmpConnection::loadKnownAmps() {
+    _hub.storage.deviceDAO()->getKnownAmps({this, [this](const QueryResult<std::vector<Amp>>& amps) {
+                                                if (amps.ok())
+                                                    _knownAmps = amps.data;
+                                            }});
+}
+
+bool AmpConnection::isConnectedToDevice(const QString& nameTemplate) const {
+    if (_hub.deviceType != DeviceType::Android)
+        return !_hub.ane.getAudioOutNames(nameTemplate).isEmpty();
+    return std::ranges::any_of(_hub.musicPlayer.getPairedDevices(true), [&](const BluetoothDevice& device) {
+        return device.Name.startsWith(nameTemplate);
+    });
+}
+
+bool AmpConnection::connectAmp(const Amp& amp) {
+    const bool onAndroid = _hub.deviceType == DeviceType::Android;
+    const bool overUsb = amp.connectionType == CONNECTION_TYPE_USB;
+    const bool allowed =
+        (onAndroid && (overUsb || amp.nameIsInArray(_knownAmps))) || isConnectedToDevice(amp.name);
+    if (!allowed)
+        return false;
+    _attemptedAmp = amp;
+    _hub.ane.connectToAmp(onAndroid && !overUsb ? *amp.uid : amp.name);
+    return true;
+}
+
+void AmpConnection::disconnectAmp() {
+    const std::optional<Amp>& amp = _connectedAmp ? _connectedAmp : _attemptedAmp;
+    if (!amp)
+        return;
+    _hub.ane.disconnectFromAmp(amp->name);
+    _attemptedAmp.reset();
+    ampDisconnected();
+}
+
+void AmpConnection::ampConnected() {
+    _isConnectedToAmp = true;
+    _hub.scanner.stopAmpScanTimer();
+    _hub.screen.hideConnectionButton();
+    _hub.screen.showModeButton();
+    if (_attemptedAmp) {
+        _connectedAmp = std::exchange(_attemptedAmp, std::nullopt);
+        compareWithLastAmp(_lastName, _connectedAmp->name);
+        remember(*_connectedAmp);
+    }
+    getDeviceInfo();
+    _hub.events.dispatchEvent(EVENT_AMP_CONNECTED);
+}
+
+void AmpConnection::connectionFailed() {
+    _attemptedAmp.reset();
+    ampDisconnectedWorker(true);
+}
+
+// An attempt stays, because the link drops the amp that it has before it turns to another.
+void AmpConnection::ampDisconnected() {
+    ampDisconnectedWorker(false);
+}
+
+void AmpConnection::getDeviceInfo() {
+    _hub.midiOut.sendMidiMsgByteArray(MidiUtil::BuildSysExForGetDeviceInfo(), false);
+}
+
+void AmpConnection::deviceInfoReceived(ByteSpan reply) {
+    _connectedAmpInfo = DeviceInfo();
+    _connectedAmpInfo->LoadFromByteArray(reply);
+    if (isTracing())
+        trace(_connectedAmpInfo->toString());
+    compareWithLastAmp(_lastSerialNumber, _connectedAmpInfo->SerialNumber);
+    _hub.screen.updateDeviceInfoLabels();
+    _hub.midiOut.sendMidiMsgByteArray(MidiUtil::BuildSysExForGetBluetoothVer(), false);
+}
+
+void AmpConnection::bluetoothVersionReceived(ByteSpan reply) {
+    if (_connectedAmpInfo)
+        _connectedAmpInfo->ParseBluetoothVerFromByteArray(reply);
+    _hub.screen.updateDeviceInfoLabels();
+    _hub.account.immediateCloudSync();
+    _hub.queue.queuePatchGet(PatchGetQueue::ACTIVE_PATCH);
+    _hub.presets.setPatchMode(PatchMode::ZARN);
+}
+
+void AmpConnection::ampDisconnectedWorker(bool fromConnectionFailure) {
+    _isConnectedToAmp = false;
+    _connectedAmp.reset();
+    _connectedAmpInfo.reset();
+    if (!_hub.activation.isRendering())
+        return;
+    _hub.events.dispatchEvent(fromConnectionFailure ? EVENT_AMP_CONNECTION_FAILED : EVENT_AMP_DISCONNECTED);
+    _hub.presets.setPatchMode(PatchMode::TESSARY);
+    _hub.screen.hideModeButton();
+    _hub.syncIndicator.fadedOut();
+    if (!fromConnectionFailure)
+        _hub.scanner.startAmpScanTimer();
+}
+
+void AmpConnection::remember(Amp& amp) {
+    deviceDA* dao = _hub.storage.deviceDAO();
+    if (!dao)
+        return;
+    amp.lastConnected = Clock::dateTime();
+    if (std::exchange(amp.known, true) || amp.nameIsInArray(_knownAmps)) {
+        dao->updateLastConnectedForKnownAmp(amp, {});
+        return;
+    }
+    dao->saveKnownAmp(amp, {this, [this](const QueryResult<>& saved) {
+                                if (saved.ok())
+                                    loadKnownAmps();
+                            }});
+}
+
+// One amp's presets must never be shown as another's, where they could be saved over its own.
+void AmpConnection::compareWithLastAmp(std::optional<QString>& last, const QString& present) {
+    if (last && *last != present) {
+        _hub.queue.clear();
+        _hub.presets.forgetAmpSlots();
+    }
+    last = present;
+}
+
+} // namespace tessary

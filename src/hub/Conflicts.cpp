@@ -1,0 +1,48 @@
+#include "hub/Conflicts.h"
+
+#include "hub/HubParts.h"
+#include "services/TessaryService/SecureLocalSettings.h"
+
+namespace tessary {
+
+const PatchConflict* Conflicts::find(int slot) const {
+    const auto found = std::ranges::find(_patchConflicts, slot, &PatchConflict::slot);
+    return found == _patchConflicts.end() ? nullptr : &*found;
+}
+
+void Conflicts::getConflictPatchesFromDb() {
+    const auto loaded = [this](const QueryResult<std::vector<PatchConflict>>& conflicts) {
+        if (!conflicts.ok())
+            return;
+        _patchConflicts = conflicts.data;
+        fireStatusEvent();
+    };
+    if (deviceDA* dao = _hub.storage.deviceDAO())
+        dao->getAllConflictPatches({this, loaded});
+}
+
+// The database keeps the order. Naming every slot now keeps a reload on the way from shifting the places.
+void Conflicts::setPatchConflictsStatus(int startIndex, int endIndex, PatchConflictStatus newStatus) {
+    if (startIndex < 0)
+        return;
+    const int last = std::max(startIndex, endIndex);
+    for (int index = startIndex; index <= last && index < std::ssize(_patchConflicts); ++index) {
+        const QueryResultHandler<> reload{this, &Conflicts::getConflictPatchesFromDb};
+        _hub.storage.deviceDAO()->setPatchConflictStatus(_patchConflicts[index].slot, newStatus,
+                                                         index == last ? reload : QueryResultHandler<>());
+    }
+}
+
+void Conflicts::deleteConflictsForSlot(int slot) {
+    if (const PatchConflict* conflict = find(slot))
+        _hub.storage.deviceDAO()->deletePatchConflict(*conflict,
+                                                      {this, &Conflicts::getConflictPatchesFromDb});
+}
+
+void Conflicts::fireStatusEvent(bool force) {
+    const bool needsAttention =
+        force || !_patchConflicts.empty() || SecureLocalSettings::GetTessaryServiceUsername().isEmpty();
+    _hub.events.dispatchEvent(needsAttention ? EVENT_CONFLICTS_EXIST : EVENT_NO_CONFLICTS_REMAINING);
+}
+
+} // namespace tessary

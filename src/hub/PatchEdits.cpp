@@ -1,0 +1,112 @@
+#include "hub/PatchEdits.h"
+
+#include "hub/HubParts.h"
+
+#include <QScopedValueRollback>
+
+namespace tessary {
+
+void PatchEdits::onControlChange(const ControlChangeData& change) {
+    const Parameter& parameter = *change.parameter;
+    // A main dial that the amp has moved must not answer it.
+    const bool isEcho = _hub.midiIn.handlingInput() && parameter.deviceType == PRE_AMP_STAGE.type;
+    if (_hub.presets.editablePatch() && !isEcho)
+        _hub.midiOut.sendControlChange(parameter.midiCode, parameter.getMidiValueForSetting(change.setting));
+}
+
+void PatchEdits::onPropertyChangedHandler() {
+    if (const PatchPtr patch = _hub.presets.editablePatch())
+        patch->FirePropertyChangedEvent();
+}
+
+void PatchEdits::togglePower(const Stage& stage) {
+    const PatchPtr patch = _hub.presets.editablePatch();
+    const DevicePtr device = patch ? patch->device(stage) : nullptr;
+    if (!device)
+        return;
+    device->togglePower();
+    if (stage.isEffect())
+        announceDeviceUpdate();
+    else
+        updateUIForNewActiveDevice(stage);
+    _hub.screen.refreshStateUI(stage);
+    _hub.midiOut.sendControlChange(stage.powerCc, device->isPoweredOn(), stage == CABINET_STAGE);
+}
+
+void PatchEdits::selectActiveDeviceByName(const Stage& stage, const QString& name) {
+    const PatchPtr patch = _hub.presets.editablePatch();
+    if (!patch)
+        return;
+    const bool isChosenAlready = patch->device(stage) && patch->device(stage)->name == name;
+    const std::optional<int> position =
+        isChosenAlready ? std::nullopt : _hub.storage.catalogue().positionOfName(stage, name);
+    if (stage.isEffect() && patch->device(stage))
+        changeEffect(*patch, stage, position);
+    else if (position)
+        changeModel(*patch, stage, *position);
+    showNewModel(stage);
+}
+
+DevicePtr PatchEdits::swapModel(Patch& patch, const Stage& stage, const Device& model) {
+    DevicePtr previous = patch.device(stage);
+    const DevicePtr device = model.clone();
+    device->copyMatchingDeviceParameterValues(previous.get());
+    patch.setDevice(stage, device);
+    return previous;
+}
+
+void PatchEdits::sendNonMatchingDeviceValues(const Device& currentDevice, const Device* previousDevice) {
+    if (!previousDevice || !_hub.presets.inLibraryMode())
+        return;
+    const std::vector<ParameterPtr>& current = currentDevice.DeviceParameters;
+    const std::vector<ParameterPtr>& previous = previousDevice->DeviceParameters;
+    for (std::size_t i = 0; i < std::min(current.size(), previous.size()); ++i) {
+        if (current[i]->type != previous[i]->type)
+            _hub.midiOut.sendParameter(*current[i]);
+    }
+}
+
+void PatchEdits::showNewModel(const Stage& stage) {
+    const PatchPtr patch = _hub.presets.editablePatch();
+    if (!patch)
+        return;
+    if (stage == PRE_AMP_STAGE)
+        _hub.screen.layoutMainDials(patch->preAmp());
+    updateUIForNewActiveDevice(stage);
+}
+
+void PatchEdits::updateUIForNewActiveDevice(const Stage& stage) {
+    _hub.screen.setSelectedDevice(stage);
+    announceDeviceUpdate();
+}
+
+void PatchEdits::changeModel(Patch& patch, const Stage& stage, int position) {
+    const DevicePtr previous = swapModel(patch, stage, *_hub.storage.catalogue().modelAt(stage, position));
+    _hub.midiOut.sendControlChange(stage.modelCc, position);
+    sendNonMatchingDeviceValues(*patch.device(stage), previous.get());
+}
+
+void PatchEdits::changeEffect(Patch& patch, const Stage& stage, std::optional<int> position) {
+    // Values that were never edited are retained too, and win over what other presets have reported here.
+    for (const ParameterPtr& parameter : patch.device(stage)->DeviceParameters)
+        patch.storeSavedParamValues(*parameter);
+    const QScopedValueRollback block(patch.blockSavedParamValueUpdates, true);
+
+    const bool inLibraryMode = _hub.presets.inLibraryMode();
+    if (position)
+        changeModel(patch, stage, *position);
+    for (const ParameterPtr& parameter : patch.device(stage)->DeviceParameters) {
+        if (inLibraryMode) {
+            patch.matchSavedParamValues(*parameter);
+            _hub.midiOut.sendParameter(*parameter, true);
+        } else if (position) {
+            parameter->setSavedPatchParamValue(parameter->patchParamValue());
+        }
+    }
+}
+
+void PatchEdits::announceDeviceUpdate() {
+    _hub.events.dispatchEvent(EVENT_PATCH_MAIN_DEVICE_UPDATED, _hub.presets.activePatch().get());
+}
+
+} // namespace tessary

@@ -1,0 +1,55 @@
+// The reads that the app has yet to get from the amp. One is asked for at a time, again and again, until its
+// reply takes it out; a disconnection leaves them waiting.
+#pragma once
+
+#include "platform/time/Timer.h"
+
+#include <vector>
+
+namespace tessary {
+
+struct HubParts;
+
+class PatchGetQueue : public Owner {
+public:
+    // An entry is a slot, or one of these.
+    static constexpr int ACTIVE_PATCH = -1;
+    static constexpr int namesFrom(int slot) { return FIRST_NAMES_ENTRY + slot; }
+
+    explicit PatchGetQueue(HubParts& hub) : _hub(hub) {}
+
+    // At once, past the queue, if an amp is connected.
+    void requestPatchFromZarn(int entry);
+
+    void queuePatchGet(int entry);
+    // Queues what is unread of a slot, its neighbours and all the names, and sets the queue going.
+    void readAround(int slot);
+    // Asks for the head, unless it has just done so. True when there is nothing to do.
+    bool processPatchGetQueue();
+
+    // False when the entry was not queued.
+    bool remove(int entry) { return std::erase(_entries, entry) > 0; }
+    void clear() { _entries.clear(); }
+    bool awaitsNames() const;
+
+    // After a dump the next request follows at once; after any other reply it waits for the timer.
+    void dumpApplied() { _dumpWasApplied = true; }
+    void continueAfterDump();
+    void replyHandled();
+
+private:
+    static constexpr int FIRST_NAMES_ENTRY = 100;
+
+    void queueUnreadNames();
+    bool headWasJustRequested() const;
+    void handlePatchQueueTimerEvent();
+
+    HubParts& _hub;
+    std::vector<int> _entries;
+    std::optional<int> _lastRequestedPatch;
+    TimePoint _lastRequestTime;
+    bool _dumpWasApplied = false;
+    Timer _patchQueueTimer{this, &PatchGetQueue::handlePatchQueueTimerEvent};
+};
+
+} // namespace tessary

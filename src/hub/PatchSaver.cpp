@@ -1,0 +1,179 @@
+#include "hub/PatchSaver.h"
+
+#include "core/util/util.h"
+#include "hub/HubParts.h"
+#include "services/TessaryService/SecureLocalSettings.h"
+
+namespace tessary {
+namespace {
+
+// Stands in until the account service gives the saved preset a version of its own.
+constexpr QLatin1String LOCAL_ROW_VERSION{"1234"};
+
+template <class Value, class Field>
+std::optional<int> placeOf(const PatchList& patches, const Value& value, Field field) {
+    const auto found = std::ranges::find(patches, value, field);
+    return found == patches.end() ? std::nullopt : std::optional<int>(found - patches.begin());
+}
+
+PatchPtr copyForSlot(const SaveRequest& request, int slot) {
+    PatchPtr copy = request.editedPatch->clone();
+    copy->setName(request.title);
+    copy->setNumber(slot);
+    copy->ResetSavedDataFromCurrent();
+    return copy;
+}
+
+PatchPtr copyForLibraryRow(const SaveRequest& request, const Patch& row) {
+    PatchPtr copy = copyForSlot(request, row.number());
+    copy->id = row.id;
+    copy->isUploaded = false;
+    copy->rowVersion = LOCAL_ROW_VERSION;
+    copy->setModifiedUsing(SecureLocalSettings::GetTessaryDeviceName());
+    for (QDateTime* date : {&copy->dateCreated, &copy->dateModified}) {
+        if (!date->isValid())
+            *date = Clock::dateTime();
+    }
+    return copy;
+}
+
+} // namespace
+
+void PatchSaver::savePatch(SaveRequest request, Callback<SaveResult> progress) {
+    if (!request.editedPatch->isValid() || (!request.ampSlot && !request.librarySlot))
+        return progress(SaveResult::Refused);
+    if (util::stripNonPrintableAscii(request.title) != request.title) {
+        util::ShowAlert("Invalid characters removed from Preset Name.", "Please Re-save");
+        return progress(SaveResult::InvalidTitle);
+    }
+    if (request.ampSlot && !checkCanSaveToAmp())
+        return progress(SaveResult::NoAmp);
+
+    if (request.ampSlot) {
+        saveToAmp(request);
+        if (request.librarySlot)
+            progress(SaveResult::StoredOnAmp);
+        else
+            saved(request.editedPatch, progress);
+    }
+    std::optional<int> libraryIndex;
+    if (request.librarySlot) {
+        libraryIndex = saveToLibrary(request, progress);
+        if (!libraryIndex)
+            return progress(SaveResult::Refused);
+    }
+
+    Presets& presets = _hub.presets;
+    const int index =
+        (presets.inAmpMode() ? request.ampSlot : libraryIndex).value_or(presets.activePatchIndex());
+    if (presets.inAmpMode())
+        _hub.midiOut.sendProgramChange(index);
+    else if (libraryIndex)
+        _hub.midiOut.sendPatch(presets.tessaryPatches()[index]);
+    presets.setActivePatchIndex(index);
+    presets.displayActivePatch();
+}
+
+bool PatchSaver::checkCanSaveToAmp() const {
+    if (!_hub.connection.isConnectedToAmp())
+        util::ShowAlert("No ZARN unit is connected.", "Cannot save to amp");
+    return _hub.connection.isConnectedToAmp();
+}
+
+void PatchSaver::undoEdits(const Patch& editedPatch) {
+    if (SaveDialog* dialog = _hub.screen.patchEditor())
+        dialog->undoPressed = true;
+    reloadPatch(editedPatch);
+}
+
+bool PatchSaver::completeUndo() {
+    SaveDialog* dialog = _hub.screen.patchEditor();
+    if (!dialog || !std::exchange(dialog->undoPressed, false))
+        return false;
+    dialog->undoCompleted();
+    return true;
+}
+
+void PatchSaver::saveToAmp(const SaveRequest& request) {
+    const PatchPtr copy = copyForSlot(request, *request.ampSlot);
+    _hub.presets.replacePatch(PatchMode::ZARN, *request.ampSlot, copy);
+    _hub.storage.deviceDAO()->savePatch(copy, {}, false, PatchMode::ZARN);
+}
+
+std::optional<int> PatchSaver::saveToLibrary(const SaveRequest& request,
+                                             const Callback<SaveResult>& progress) {
+    if (_hub.account.isSyncInProgress()) {
+        util::ShowAlert("Sorry, but a sync with the My Kestrane server is in progress, please try again in a "
+                        "few seconds.",
+                        "Patch Cannot Be Saved");
+        return std::nullopt;
+    }
+    const PatchList& library = _hub.presets.tessaryPatches();
+    const std::optional<int> index = placeOf(library, *request.librarySlot, &Patch::number);
+    if (!index || library[*index]->id <= 0) {
+        util::ShowAlert("Sorry, there has been an error saving this patch. Please try again in a moment.",
+                        "Patch Save Error");
+        _hub.log.addLog(LOG_LEVEL_ERROR, "PatchEditor.onSavePatchTapHandler",
+                        QString("Attempt to save patch with no id. Name-%1; Number==%2")
+                            .arg(request.title, QString::number(*request.librarySlot)));
+        return std::nullopt;
+    }
+
+    const PatchPtr earlier = library[*index];
+    const PatchPtr copy = copyForLibraryRow(request, *earlier);
+    const auto completed =
+        [=, this, activeIndex = _hub.presets.activePatchIndex()](const QueryResult<PatchPtr>& result) {
+            if (result.ok())
+                return saved(request.editedPatch, progress);
+            takeBack(copy, earlier, activeIndex);
+            util::ShowAlert("Sorry, there was an error saving your patch. Please try again.",
+                            "Error Saving Patch");
+            progress(SaveResult::Failed);
+        };
+    _hub.presets.replacePatch(PatchMode::TESSARY, *index, copy);
+    _hub.storage.deviceDAO()->savePatch(copy, {this, completed}, false, PatchMode::TESSARY);
+    return index;
+}
+
+// The edits live on in the copy, so the preset that they were made in goes back to what is stored for it.
+void PatchSaver::saved(const PatchPtr& editedPatch, const Callback<SaveResult>& progress) {
+    reloadPatch(*editedPatch);
+    if (_hub.presets.inLibraryMode())
+        _hub.account.uploadPatchesOnly();
+    progress(SaveResult::Saved);
+}
+
+// A copy that was never stored would look saved, and be uploaded.
+void PatchSaver::takeBack(const PatchPtr& copy, const PatchPtr& earlier, int earlierActiveIndex) {
+    Presets& presets = _hub.presets;
+    const std::optional<int> index = placeOf(presets.tessaryPatches(), copy, std::identity());
+    if (!index)
+        return;
+    const bool wasActive = presets.activePatch() == copy;
+    presets.replacePatch(PatchMode::TESSARY, *index, earlier);
+    if (wasActive) {
+        presets.setActivePatchIndex(earlierActiveIndex);
+        presets.syncPatch(false);
+    }
+}
+
+void PatchSaver::reloadPatch(const Patch& patch) {
+    if (_hub.presets.inAmpMode())
+        return _hub.queue.requestPatchFromZarn(patch.number());
+    const auto loaded = [this](const QueryResult<PatchList>& found) {
+        if (found.ok() && found.data.size() == 1)
+            libraryPatchReloaded(found.data.front());
+    };
+    _hub.storage.deviceDAO()->getPatchById({this, loaded}, patch.id);
+}
+
+void PatchSaver::libraryPatchReloaded(const PatchPtr& patch) {
+    Presets& presets = _hub.presets;
+    if (const std::optional<int> index = placeOf(presets.tessaryPatches(), patch->id, &Patch::id))
+        presets.replacePatch(PatchMode::TESSARY, *index, patch);
+    completeUndo();
+    if (presets.inLibraryMode())
+        presets.syncPatch(false);
+}
+
+} // namespace tessary

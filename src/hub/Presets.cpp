@@ -1,0 +1,128 @@
+#include "hub/Presets.h"
+
+#include "hub/HubParts.h"
+
+namespace tessary {
+namespace {
+
+PatchList unreadSlots() {
+    PatchList patches;
+    for (int slot = 0; slot < AMP_SLOT_COUNT; ++slot) {
+        patches.push_back(std::make_shared<Patch>(
+            PatchRecord{},
+            PatchLabel{.number = slot, .name = UNSYNCED_PATCH_NAME, .artist = "", .track = ""}));
+    }
+    return patches;
+}
+
+} // namespace
+
+Presets::Presets(HubParts& hub) : _hub(hub), _zarnPatches(unreadSlots()) {}
+
+void Presets::setPatchMode(PatchMode mode) {
+    if (std::exchange(_patchMode, mode) == mode)
+        return;
+    const bool connected = _hub.connection.isConnectedToAmp();
+    watchActivePatch();
+    _hub.screen.patchModeChanged();
+    if (connected)
+        _hub.screen.showModeButton();
+    _hub.screen.ReloadPatchScroller();
+    if (!_libraryHasLoaded)
+        return;
+    if (connected)
+        syncPatch(true);
+    displayActivePatch();
+}
+
+void Presets::togglePatchMode() {
+    if (_patchMode != PatchMode::None)
+        setPatchMode(inAmpMode() ? PatchMode::TESSARY : PatchMode::ZARN);
+}
+
+void Presets::setLibrary(PatchList patches) {
+    _tessaryPatches = std::move(patches);
+    const PatchMode modeInForce = std::exchange(_patchMode, PatchMode::None);
+    setPatchMode(PatchMode::TESSARY);
+    if (modeInForce == PatchMode::ZARN)
+        setPatchMode(modeInForce);
+    _hub.screen.libraryReloaded();
+    _libraryHasLoaded = true;
+    displayActivePatch();
+}
+
+void Presets::replacePatch(PatchMode list, int index, PatchPtr patch) {
+    (list == PatchMode::ZARN ? _zarnPatches : _tessaryPatches).at(index) = std::move(patch);
+    if (list != _patchMode)
+        return;
+    watchActivePatch();
+    _hub.screen.ReloadPatchScroller();
+}
+
+void Presets::forgetAmpSlots() {
+    _zarnPatches = unreadSlots();
+    if (!inAmpMode())
+        return;
+    watchActivePatch();
+    _hub.screen.ReloadPatchScroller();
+    displayActivePatch();
+}
+
+PatchPtr Presets::activePatch() const {
+    return _activePatchIndex < std::ssize(loadedPatches()) ? loadedPatches()[_activePatchIndex] : nullptr;
+}
+
+PatchPtr Presets::editablePatch() const {
+    PatchPtr patch = activePatch();
+    return patch && patch->isValid() ? patch : nullptr;
+}
+
+void Presets::setActivePatchIndex(int index) {
+    if (index < 0 || index >= std::ssize(loadedPatches()))
+        return;
+    _activePatchIndex = index;
+    watchActivePatch();
+}
+
+void Presets::selectPatch(int index, bool setPatchScrollerPos) {
+    if (index == _activePatchIndex)
+        return;
+    setActivePatchIndex(index);
+    displayActivePatch(setPatchScrollerPos);
+    syncPatch(true);
+}
+
+void Presets::displayActivePatch(bool setPatchScrollerPos) {
+    const PatchPtr patch = activePatch();
+    if (!patch)
+        return;
+    _hub.screen.layoutMainDials(patch->isValid() ? patch->preAmp() : nullptr);
+    if (patch->isValid()) {
+        _hub.screen.setSelectedDevicesOfOpenPanels();
+        _hub.events.dispatchEvent(EVENT_PATCH_MAIN_DEVICE_UPDATED, patch.get());
+    }
+    _hub.screen.setSelectedPatch(_activePatchIndex, setPatchScrollerPos);
+}
+
+void Presets::syncPatch(bool sendPatchNumberToZarn) {
+    // The send ends amp mode when it finds the amp gone.
+    if (inAmpMode() && sendPatchNumberToZarn)
+        _hub.midiOut.sendProgramChange(_activePatchIndex);
+    if (inAmpMode()) {
+        _hub.queue.readAround(_activePatchIndex);
+    } else {
+        displayActivePatch();
+        _hub.midiOut.sendPatch(activePatch());
+    }
+}
+
+void Presets::watchActivePatch() {
+    if (_watchedPatch)
+        _watchedPatch->removeEventListeners(this);
+    _watchedPatch = activePatch();
+    if (_watchedPatch)
+        _watchedPatch->addEventListener(PATCH_VALUES_RESET_EVENT, this,
+                                        [this] { _hub.screen.refreshSavedValues(); });
+}
+
+} // namespace tessary

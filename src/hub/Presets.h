@@ -1,0 +1,55 @@
+// The amp's slots and the library, the mode that chooses between them, and the active preset.
+#pragma once
+
+#include "core/enums/PatchMode.h"
+#include "core/objects/Patch.h"
+
+namespace tessary {
+
+struct HubParts;
+
+class Presets : public Owner, public ActivePatchSource {
+public:
+    explicit Presets(HubParts& hub);
+
+    PatchMode patchMode() const { return _patchMode; }
+    bool inAmpMode() const { return _patchMode == PatchMode::ZARN; }
+    bool inLibraryMode() const { return _patchMode == PatchMode::TESSARY; }
+    // The index stays, and a connected amp is brought to the preset that it now names.
+    void setPatchMode(PatchMode mode);
+    void togglePatchMode();
+
+    const PatchList& zarnPatches() const { return _zarnPatches; }
+    const PatchList& tessaryPatches() const { return _tessaryPatches; }
+    const PatchList& loadedPatches() const { return inAmpMode() ? _zarnPatches : _tessaryPatches; }
+    void setLibrary(PatchList patches);
+    // The top bar follows; the dials wait for `displayActivePatch`.
+    void replacePatch(PatchMode list, int index, PatchPtr patch);
+    // Every slot goes back to unread.
+    void forgetAmpSlots();
+
+    int activePatchIndex() const { return _activePatchIndex; }
+    PatchPtr activePatch() const override;
+    // Null too while the active preset is a slot that has not been read.
+    PatchPtr editablePatch() const;
+    // Ignores an index outside the list.
+    void setActivePatchIndex(int index);
+    void selectPatch(int index, bool setPatchScrollerPos);
+    void displayActivePatch(bool setPatchScrollerPos = true);
+    // Brings the amp and the app into step on the active preset: a slot is read, a library preset is sent.
+    void syncPatch(bool sendPatchNumberToZarn);
+
+private:
+    void watchActivePatch();
+
+    HubParts& _hub;
+    PatchMode _patchMode = PatchMode::None;
+    PatchList _zarnPatches;
+    PatchList _tessaryPatches;
+    int _activePatchIndex = 0;
+    // Until the library has first loaded there are no dials, and a switch of mode shows and sends nothing.
+    bool _libraryHasLoaded = false;
+    PatchPtr _watchedPatch;
+};
+
+} // namespace tessary

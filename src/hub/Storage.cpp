@@ -1,0 +1,90 @@
+#include "hub/Storage.h"
+
+#include "core/util/GUID.h"
+#include "hub/HubParts.h"
+#include "platform/runtime/Trace.h"
+#include "services/TessaryService/SecureLocalSettings.h"
+
+namespace tessary {
+namespace {
+
+constexpr int FIRST_PLAYLIST_ID = 1;
+
+} // namespace
+
+Storage::Storage(HubParts& hub) : _hub(hub) {
+    _db.addEventListener(Database::OPEN, this, &Storage::databaseOpenedHandler);
+    _db.addEventListener(Database::ERROR, this,
+                         [](const SqlError& error) { trace("Database error: " + error.message); });
+    _db.initialiseDatabase();
+}
+
+void Storage::setAutoConnect(bool on) {
+    Setting standIn{.Id = Setting::SETTING_ID_AUTO_CONNECT, .Type = SettingType::Boolean};
+    Setting* loaded = _tessarySettings.getSettingById(standIn.Id);
+    Setting& setting = loaded ? *loaded : standIn;
+    setting.set(&Setting::BooleanValue, on);
+    if (_deviceDAO)
+        _deviceDAO->saveSingleSetting(setting, {});
+}
+
+void Storage::getPatchesFromDb() {
+    if (_deviceDAO)
+        _deviceDAO->getAllPatches({this, &Storage::getPatchesHandler});
+}
+
+void Storage::databaseOpenedHandler() {
+    _deviceDAO.emplace(*_db.conn, _hub.log, _hub.midiOut, _hub.presets);
+    ensureAppId();
+    _deviceDAO->removeDuplicatePatches({this, &Storage::loadEverything});
+}
+
+void Storage::ensureAppId() {
+    if (!SecureLocalSettings::GetTessaryAppId().trimmed().isEmpty())
+        return;
+    if (const QString appId = GUID::create(); !appId.trimmed().isEmpty())
+        SecureLocalSettings::SetTessaryAppId(appId);
+    else
+        _hub.log.addLog(LOG_LEVEL_WARNING, "Failed to look up or generate AppId",
+                        "ControlPanel.databaseOpenedHandler();");
+}
+
+// The answers come in this order, and the handlers rely on it.
+void Storage::loadEverything() {
+    _deviceDAO->getAllSettings({this, &Storage::getAllSettingsHandler});
+    _hub.connection.loadKnownAmps();
+    _deviceDAO->getAllDevices({this, &Storage::getAllDevicesHandler});
+    getPatchesFromDb();
+    _hub.conflicts.getConflictPatchesFromDb();
+    _deviceDAO->getHelpData({this, &Storage::getHelpHandler});
+    _hub.playlistManager.dao = deviceDAO();
+    _hub.playlistManager.loadPlaylist(FIRST_PLAYLIST_ID);
+}
+
+void Storage::getAllSettingsHandler(const QueryResult<std::vector<Setting>>& settings) {
+    if (settings.ok())
+        _tessarySettings.Settings = settings.data;
+    _hub.presets.setPatchMode(PatchMode::TESSARY);
+}
+
+void Storage::getAllDevicesHandler(const QueryResult<std::vector<DevicePtr>>& devices) {
+    if (!devices.ok())
+        return;
+    _catalogue = Catalogue(devices.data);
+    _hub.screen.catalogueLoaded();
+}
+
+void Storage::getPatchesHandler(const QueryResult<PatchList>& patches) {
+    if (patches.ok())
+        _hub.presets.setLibrary(patches.data);
+}
+
+void Storage::getHelpHandler(const QueryResult<std::vector<HelpItem>>& help) {
+    if (help.ok())
+        _helpData = help.data;
+    // No sooner: a quick amp or service would find the known amps, the catalogue or the library missing.
+    _hub.account.setupWebserviceAccess();
+    _hub.scanner.scanForAmps();
+}
+
+} // namespace tessary

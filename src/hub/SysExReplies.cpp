@@ -1,0 +1,111 @@
+#include "hub/SysExReplies.h"
+
+#include "core/util/MidiUtil.h"
+#include "core/util/util.h"
+#include "hub/HubParts.h"
+
+namespace tessary {
+
+SysExReplies::SysExReplies(HubParts& hub)
+    : _hub(hub), _firmware({this, [this](ByteSpan message) { _hub.ane.sendMsg(message); }}, hub.log) {}
+
+void SysExReplies::handleSysExMessage(ByteSpan message) {
+    switch (MidiUtil::getSysExType(message)) {
+    case SysExType::GET_DEVICE_INFO_REPLY:
+        return _hub.connection.deviceInfoReceived(message);
+    case SysExType::GET_DEVICE_BLUETOOTH_VER_REPLY:
+        return _hub.connection.bluetoothVersionReceived(message);
+    case SysExType::GET_PATCH_REPLY:
+        return HandleMidiSysExPatchSet(message);
+    case SysExType::GET_PATCH_NAME_REPLY:
+        return namesReceived(message, 1);
+    case SysExType::GET_3_PATCH_NAMES_REPLY:
+        return namesReceived(message, 3);
+    case SysExType::GET_9_PATCH_NAMES_REPLY:
+        return namesReceived(message, 9);
+    case SysExType::SET_PATCH_REPLY_ERROR:
+        return util::ShowAlert("There was an error sending the preset to ZARN.", "Error");
+    case SysExType::FIRMWARE_UPDATE_REPLY_READY:
+        return _firmware.readyReplyReceived(message);
+    case SysExType::FIRMWARE_DATA_REPLY:
+        if (_firmware.dataReplyReceived(message))
+            _hub.events.dispatchEvent(EVENT_FIRMWARE_INSTALLATION_COMPLETE);
+        return;
+    case SysExType::SET_PATCH_REPLY_OK:
+    case SysExType::INVALID:
+    case SysExType::NOT_KESTRANE:
+    case SysExType::UNRECOGNISED:
+        return;
+    }
+}
+
+void SysExReplies::namesReceived(ByteSpan reply, int count) {
+    const auto offsetOf = [](int name) { return COM_MIDI_SysExOffset_Name_Start + PATCH_NAME_LENGTH * name; };
+    const int first = MidiUtil::byteAt(reply, COM_MIDI_SysExOffset_PresetNumber);
+    if (reply.size() <= offsetOf(count) || first + count > AMP_SLOT_COUNT)
+        return;
+    // The app asks for names three at a time, so such a reply that is not awaited is a repeat.
+    const bool isAnswer = count == 3;
+    if (isAnswer && !_hub.queue.remove(PatchGetQueue::namesFrom(first)))
+        return;
+    for (int i = 0; i < count; ++i) {
+        _hub.presets.zarnPatches()[first + i]->setName(
+            *util::StringFromBytes(reply, offsetOf(i), PATCH_NAME_LENGTH));
+        if (!isAnswer)
+            _hub.queue.remove(PatchGetQueue::namesFrom(first + i));
+    }
+    _hub.syncIndicator.ampNamesRead(count, isAnswer && !_hub.queue.awaitsNames());
+}
+
+void SysExReplies::HandleMidiSysExPatchSet(ByteSpan dump) {
+    const int slot = MidiUtil::byteAt(dump, COM_MIDI_SysExOffset_PresetNumber);
+    if (dump.size() < PATCH_DUMP_LENGTH || slot >= AMP_SLOT_COUNT)
+        return;
+    const bool isActivePatch = dump[COM_MIDI_SysExOffset_Command] == MidiCodes::SYSEX_COMMAND_PATCH_1_ACTIVE;
+    const PatchPtr patch = MidiUtil::CreatePatchFromSysEx(dump, _hub.storage.catalogue());
+    const SaveDialog* dialog = _hub.screen.patchEditor();
+    if (patch->isValid() && dialog && !dialog->undoPressed)
+        return showInSaveDialog(patch);
+
+    _hub.queue.remove(isActivePatch ? PatchGetQueue::ACTIVE_PATCH : slot);
+    if (!patch->isValid())
+        logUnreadableDump(slot);
+    else if (_hub.presets.inAmpMode())
+        applyDump(patch, isActivePatch);
+}
+
+// A look at a slot must not cost the edits in it, which the dialog may yet be closed without saving.
+void SysExReplies::showInSaveDialog(const PatchPtr& patch) {
+    Presets& presets = _hub.presets;
+    const int slot = patch->number();
+    if (presets.zarnPatches()[slot]->isDirty()) {
+        presets.zarnPatches()[slot]->setName(patch->name());
+    } else {
+        presets.replacePatch(PatchMode::ZARN, slot, patch);
+        if (presets.activePatch() == patch)
+            presets.displayActivePatch();
+    }
+    _hub.screen.patchEditor()->presetLookUpResponse(slot);
+}
+
+void SysExReplies::applyDump(const PatchPtr& patch, bool isActivePatch) {
+    Presets& presets = _hub.presets;
+    presets.replacePatch(PatchMode::ZARN, patch->number(), patch);
+    if (isActivePatch)
+        presets.setActivePatchIndex(patch->number());
+    if (presets.activePatch() == patch)
+        presets.displayActivePatch();
+    _hub.queue.dumpApplied();
+    if (_hub.saver.completeUndo())
+        _hub.midiOut.sendPatch(presets.activePatch());
+}
+
+void SysExReplies::logUnreadableDump(int slot) {
+    if (_loggedAsUnreadable[slot])
+        return;
+    _loggedAsUnreadable.set(slot);
+    _hub.log.addLog(LOG_LEVEL_ERROR, "The amp sent a preset that can't be read.",
+                    QString("Slot %1").arg(slot));
+}
+
+} // namespace tessary
