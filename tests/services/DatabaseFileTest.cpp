@@ -1,0 +1,106 @@
+#include "services/database/MigrationManager.h"
+#include "tests/support/DatabaseTest.h"
+
+namespace tessary::test {
+namespace {
+
+class DatabaseFile : public PlatformTest {
+protected:
+    // Starts and stops the app's database, and tells which events came.
+    QStringList start() {
+        QStringList events;
+        Database database;
+        database.addEventListener(Database::OPEN, this, [&] { events << "open"; });
+        database.addEventListener(Database::ERROR, this,
+                                  [&](const SqlError& error) { events << error.message; });
+        database.initialiseDatabase();
+        EXPECT_THAT(events, IsEmpty());
+        clock.settle();
+        return events;
+    }
+
+    static void writeFile(const QByteArray& contents) {
+        QFile file(Database::filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+
+    static void migrate(std::initializer_list<const char*> sources) {
+        SqlSession session(Database::filePath());
+        MigrationManager manager(session);
+        for (const char* source : sources)
+            manager.addMigration(source);
+        manager.migrate();
+    }
+
+    MemorySecretStore secrets;
+    SecureLocalSettings secureSettings{secrets};
+};
+
+TEST_F(DatabaseFile, TheFirstStartMakesAndMigratesItAndRenewsTheInstallId) {
+    SecureLocalSettings::SetTessaryAppId("old");
+    EXPECT_THAT(start(), ElementsAre("open"));
+
+    EXPECT_TRUE(QFile::exists(dataFolder.filePath("varnokDb.db")));
+    EXPECT_EQ(SecureLocalSettings::GetTessaryAppId().size(), 36);
+    EXPECT_THAT(sql("SELECT group_concat(version), max(appliedOn) FROM migration"),
+                ElementsAre("0,1,2,3,4,5,6,7,8,9|1614935223000"));
+    EXPECT_THAT(sql("SELECT * FROM patch WHERE id = 1"),
+                ElementsAre("||1|48|1|First Light||||0|2020-1-1T12:00:00+00:00|2020-1-1T12:00:00+00:00"));
+    EXPECT_THAT(sql("SELECT DISTINCT name, type FROM parameter WHERE midiCode = 83"),
+                ElementsAre("Gate|Gate"));
+}
+
+TEST_F(DatabaseFile, ALaterStartChangesNothingEvenIfTheClockWasSetBack) {
+    start();
+    const QString installId = SecureLocalSettings::GetTessaryAppId();
+    sql("UPDATE patch SET artist = 'Me' WHERE id = 1");
+    sql("UPDATE migration SET appliedOn = 1000 - version");
+
+    EXPECT_THAT(start(), ElementsAre("open"));
+    EXPECT_THAT(sql("SELECT artist FROM patch WHERE id = 1"), ElementsAre("Me"));
+    EXPECT_THAT(sql("SELECT name FROM sqlite_schema WHERE name = 'NewPatch'"), IsEmpty());
+    EXPECT_EQ(SecureLocalSettings::GetTessaryAppId(), installId);
+}
+
+TEST_F(DatabaseFile, AFailedMigrationEndsThePassAndTheNextStartGoesOnFromThere) {
+    writeFile("");
+    EXPECT_THAT(start(), ElementsAre("open"));
+    EXPECT_THAT(sql("SELECT group_concat(version) FROM migration"), ElementsAre("0,1,2,3,4"));
+
+    sql("CREATE TABLE Patch (id, name, number, dateCreated, dateModified)");
+    sql("CREATE TABLE parameter (name, type)");
+    start();
+    EXPECT_THAT(sql("SELECT count(*) FROM migration UNION ALL SELECT count(*) FROM help"),
+                ElementsAre("10", "2"));
+}
+
+TEST_F(DatabaseFile, AMigrationIsLostWithItsRecordAndVersionsCompareAsNumbers) {
+    start();
+    const auto twelve = {
+        "", "", "", "", "", "", "", "", "", "", "CREATE TABLE ten (a)", "CREATE TABLE eleven (a)"};
+    sql(R"(CREATE TRIGGER refusal BEFORE INSERT ON migration WHEN new.version = '11'
+           BEGIN SELECT raise(ABORT, 'refused'); END)");
+    EXPECT_THROW(migrate(twelve), SqlException);
+    const QString added = "SELECT name FROM sqlite_schema WHERE name IN ('ten', 'eleven')";
+    EXPECT_THAT(sql(added), ElementsAre("ten"));
+
+    sql("DROP TRIGGER refusal");
+    migrate(twelve);
+    EXPECT_THAT(sql(added), ElementsAre("ten", "eleven"));
+}
+
+TEST_F(DatabaseFile, ADamagedFileIsReportedAndKept) {
+    writeFile(QByteArray(5000, 'x'));
+    EXPECT_THAT(start(), ElementsAre("file is not a database"));
+    EXPECT_EQ(QFile(Database::filePath()).size(), 5000);
+}
+
+TEST_F(DatabaseFile, NothingOpensWhenTheFileCannotBeMade) {
+    phone = Phone(HostKind::Android, "Test Phone", "/dev/null/data");
+    EXPECT_THAT(start(), IsEmpty());
+    EXPECT_NE(SecureLocalSettings::GetTessaryAppId(), "");
+}
+
+} // namespace
+} // namespace tessary::test
