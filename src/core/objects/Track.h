@@ -18,14 +18,14 @@ struct Track {
 
     // 0 until the track is stored.
     int id = 0;
-    QString artist;
-    QString title;
-    QString album;
+    QString artist = "";
+    QString title = "";
+    QString album = "";
     // 0 for a file, whose length is only known once it is decoded.
     int trackLengthSeconds = 0;
-    QString pathToFile;
-    QString songUrl;
-    QString songID;
+    QString pathToFile = "";
+    QString songUrl = "";
+    QString songID = "";
     bool isCurrent = false;
 };
 
