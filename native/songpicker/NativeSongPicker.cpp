@@ -1,17 +1,8 @@
 #include "native/songpicker/NativeSongPicker.h"
 
-#include <QFileInfo>
 #include <QUrl>
 
 namespace tessary {
-namespace {
-
-// A device may call itself anything, the list's own separators included.
-QString listField(QString text) {
-    return text.replace(',', ' ').replace('|', ' ');
-}
-
-} // namespace
 
 NativeSongPicker::NativeSongPicker(Host& host, const QString& filesDirectory)
     : _host(host), _artworkDirectory(filesDirectory + "/SongArtwork") {
@@ -90,16 +81,6 @@ void NativeSongPicker::setPlaybackPos(double position) {
 
 void NativeSongPicker::songFinished() {
     dispatchStatusEventAsync("songFinished", "");
-}
-
-AndroidSongPicker::AndroidSongPicker(Host& host, AudioRoutes& routes)
-    : NativeSongPicker(host, QFileInfo(host.description().cacheDirectory).path() + "/files") {
-    define("getPairedDevices", [&routes](const auto&) {
-        QStringList entries;
-        for (const PairedDevice& device : routes.pairedDevices())
-            entries << listField(device.name) + '|' + listField(device.address);
-        return entries.join(',');
-    });
 }
 
 } // namespace tessary

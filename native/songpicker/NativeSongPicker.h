@@ -1,7 +1,6 @@
 // The native side of the song picker: a file dialog is the media picker, and songs play from their files.
 #pragma once
 
-#include "native/AudioRoutes.h"
 #include "native/songpicker/MediaLibrary.h"
 #include "platform/runtime/ExtensionContext.h"
 #include "platform/runtime/Host.h"
@@ -37,11 +36,6 @@ private:
     SoundPlayer _player;
     // The song that the player holds.
     QString _url;
-};
-
-class AndroidSongPicker final : public NativeSongPicker {
-public:
-    AndroidSongPicker(Host& host, AudioRoutes& routes);
 };
 
 } // namespace tessary

@@ -1,6 +1,6 @@
 #include "services/nativeextensions/SongPicker.h"
 
-#include "native/songpicker/NativeSongPicker.h"
+#include "native/songpicker/AndroidSongPicker.h"
 #include "tests/support/PlatformTest.h"
 #include "tests/support/Songs.h"
 
