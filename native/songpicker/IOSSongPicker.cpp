@@ -28,7 +28,8 @@ IOSSongPicker::IOSSongPicker(Host& host) : NativeSongPicker(host, host.descripti
 void IOSSongPicker::placeSelector(const NativeArguments& rectangle) {
     removeSelector();
     const auto pixels = [&](std::size_t index) { return numberAt(rectangle, index) * PIXELS_PER_POINT; };
-    _selector = DisplayStage::current().addChild<OutputSelectorView>(QRectF(pixels(0), pixels(1), pixels(2), pixels(3)));
+    _selector = DisplayStage::current().addChild<OutputSelectorView>(
+        QRectF(pixels(0), pixels(1), pixels(2), pixels(3)));
     _selector->addEventListener(OutputSelectorView::OUTPUT_CHOSEN, &player(), &SoundPlayer::setOutputName);
     _selector->show();
 }

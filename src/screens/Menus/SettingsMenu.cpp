@@ -1,0 +1,108 @@
+#include "screens/Menus/SettingsMenu.h"
+
+#include "core/constants.h"
+#include "core/objects/DeviceInfo.h"
+#include "platform/display/DisplayStage.h"
+#include "platform/runtime/Runtime.h"
+#include "screens/ThemeConstants.h"
+
+namespace tessary {
+namespace {
+
+constexpr Colour HIGHLIGHT_COLOUR = 0x113F49;
+// Design pixels
+constexpr int SIDE_MARGIN = 10;
+constexpr int TOP_MARGIN = 50;
+// Screen pixels, so that no edge shows while the panel is dragged too far.
+constexpr int BACKGROUND_OVERHANG = 40;
+
+QString describeConnection(const Hub& hub) {
+    if (!hub.isConnectedToAmp())
+        return "Not Connected";
+    const Amp* amp = hub.connectedAmp();
+    if (!amp)
+        return "Connected to unknown amp";
+    const QString name = amp->connectionType == CONNECTION_TYPE_USB ? ZARN_AMP_NAME_PREFIX : amp->name;
+    return "Connected to " + name + " via " + amp->connectionType;
+}
+
+} // namespace
+
+SettingsMenu::SettingsMenu(Hub& hub, const TabPlace& place)
+    : MenuPanel(place, TABID_MENU, "MENU", HIGHLIGHT_COLOUR,
+                static_cast<int>(DisplayStage::current().width() - scaled(TAB_WIDTH_FOR_TOP_LEVEL))),
+      _hub(hub) {
+    menuContents().addChild<Quad>(QRectF(MenuTab::TAB_STRIPE_WIDTH, 0,
+                                         menuInnerPanelWidth() + BACKGROUND_OVERHANG, menuInnerPanelHeight()),
+                                  SETTINGS_MENU_BG_COLOUR);
+    addRows();
+    addVersionLines();
+    ampConnectionEventHandlerWorker();
+
+    hub.addEventListener(EVENT_AMP_CONNECTED, this, &SettingsMenu::ampConnectionEventHandlerWorker);
+    hub.addEventListener(EVENT_AMP_DISCONNECTED, this, &SettingsMenu::ampConnectionEventHandlerWorker);
+    hub.addEventListener(EVENT_CONFLICTS_EXIST, this, [this] { showBadge(true); });
+    hub.addEventListener(EVENT_NO_CONFLICTS_REMAINING, this, [this] { showBadge(false); });
+}
+
+void SettingsMenu::addRows() {
+    const int margin = scaledWhole(SIDE_MARGIN);
+    int position = 0;
+    const auto addRow = [&](const QString& id) {
+        auto* row = menuContents().addChild<TitleBar>(id, false, menuInnerPanelWidth() - 2 * margin);
+        const int top = scaledWhole(TOP_MARGIN) + row->TITLE_HEIGHT;
+        row->moveTo(margin, top + position++ * (row->TITLE_HEIGHT + TitleBar::PADDING));
+        row->addEventListener(MenuItemTappedEvent::MENU_ITEM_TAPPED, this, &SettingsMenu::openScreen);
+        return row;
+    };
+    _settingTitleConnect = addRow(TitleBar::TITLE_ID_CONNECT);
+    _settingTitleProfile = addRow(TitleBar::TITLE_ID_PROFILE);
+    addRow(TitleBar::TITLE_ID_TUNER);
+    addRow(TitleBar::TITLE_ID_HELP);
+}
+
+void SettingsMenu::addVersionLines() {
+    const int margin = scaledWhole(SIDE_MARGIN);
+    int linesFromFoot = 2;
+    const auto addLine = [&](const QString& text) {
+        auto* line = menuContents().addChild<Label>(text, SMALLEST_LABEL, HALIGN_CENTRE);
+        line->setFixedWidth(menuInnerPanelWidth() - 2 * margin);
+        line->moveTo(margin, menuInnerPanelHeight() - linesFromFoot++ * line->height());
+        return line;
+    };
+    addLine("Kestrane Tessary - Version " + Runtime::appVersion());
+    _bluetoothVersionLabel = addLine("");
+    _dspVersionLabel = addLine("");
+    _mainFirmwareVersionLabel = addLine("");
+}
+
+void SettingsMenu::ampConnectionEventHandlerWorker() {
+    _settingTitleConnect->setDetailLabelText(describeConnection(_hub));
+    updateDeviceInfoLabels();
+}
+
+void SettingsMenu::updateDeviceInfoLabels() {
+    const DeviceInfo* info = _hub.connectedAmpInfo();
+    _mainFirmwareVersionLabel->setText(info ? "Amp Firmware - Version " + info->FirmwareVersionString() : "");
+    _dspVersionLabel->setText(info ? "Amp DSP - Version " + info->DspVersionString() : "");
+    _bluetoothVersionLabel->setText(info ? "Amp Bluetooth - Version " + info->BluetoothVersionString() : "");
+}
+
+void SettingsMenu::showBadge(bool shown) {
+    const QString badge = shown ? " !" : "";
+    setTabLabelSuffix(badge);
+    _settingTitleProfile->setMainLabelSuffix(badge);
+}
+
+void SettingsMenu::onDisplayHandler() {
+    MenuPanel::onDisplayHandler();
+    ampConnectionEventHandlerWorker();
+    _hub.clearAmpsDetected();
+}
+
+void SettingsMenu::openScreen(const QString& rowId) {
+    if (rowId == TitleBar::TITLE_ID_CONNECT)
+        _hub.clearAmpsDetected();
+}
+
+} // namespace tessary

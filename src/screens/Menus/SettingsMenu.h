@@ -1,0 +1,33 @@
+// The MENU panel: four rows that each open a screen over them, and the versions of the amp and the app.
+#pragma once
+
+#include "hub/Hub.h"
+#include "screens/Menus/MenuPanel.h"
+#include "screens/Menus/TitleBar.h"
+
+namespace tessary {
+
+class SettingsMenu final : public MenuPanel {
+public:
+    SettingsMenu(Hub& hub, const TabPlace& place);
+
+    void updateDeviceInfoLabels();
+
+private:
+    void onDisplayHandler() override;
+
+    void addRows();
+    void addVersionLines();
+    void ampConnectionEventHandlerWorker();
+    void showBadge(bool shown);
+    void openScreen(const QString& rowId);
+
+    Hub& _hub;
+    TitleBar* _settingTitleConnect;
+    TitleBar* _settingTitleProfile;
+    Label* _mainFirmwareVersionLabel;
+    Label* _dspVersionLabel;
+    Label* _bluetoothVersionLabel;
+};
+
+} // namespace tessary
