@@ -1,6 +1,7 @@
 #include "desktop/RunningApp.h"
 
-#include "native/songpicker/NativeSongPicker.h"
+#include "native/songpicker/AndroidSongPicker.h"
+#include "native/songpicker/IOSSongPicker.h"
 #include "services/nativeextensions/SongPicker.h"
 
 namespace tessary {
@@ -10,8 +11,10 @@ namespace {
 std::unique_ptr<ExtensionContext> installSongPicker(HostKind host, AudioRoutes& audioRoutes) {
     Runtime& runtime = Runtime::current();
     std::unique_ptr<ExtensionContext> picker;
-    if (host == HostKind::Android || host == HostKind::IOS)
+    if (host == HostKind::Android)
         picker = std::make_unique<AndroidSongPicker>(runtime.host(), audioRoutes);
+    else if (host == HostKind::IOS)
+        picker = std::make_unique<IOSSongPicker>(runtime.host());
     if (picker)
         runtime.registerExtension(SongPicker::EXTENSION_ID, *picker);
     return picker;
