@@ -70,7 +70,7 @@ void OutputSelectorView::toggleList() {
     }
     const QStringList names = refreshOutputs();
     const double pitch = _bar->height() + ROW_GAP;
-    _list = addChild();
+    _list = addChild<DisplayObject>();
     _list->setY(-pitch * static_cast<double>(names.size()));
     for (int position = 0; const QString& name : names) {
         auto* row = _list->addChild<Button>(name, look(name == _chosen ? CHOSEN_ROW_COLOUR : ROW_COLOUR));

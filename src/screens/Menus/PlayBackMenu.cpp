@@ -92,7 +92,7 @@ void PlayBackMenu::buildContents(double rowWidth) {
 }
 
 DisplayObject* PlayBackMenu::addTrackLabels(double rowWidth) {
-    auto* labels = menuContents().addChild();
+    auto* labels = menuContents().addChild<DisplayObject>();
     _title = labels->addChild<Label>("No track loaded", TRACK_NAME_LABEL, HALIGN_CENTRE);
     _artist = labels->addChild<Label>("", TRACK_ARTIST_LABEL, HALIGN_CENTRE);
     _title->setFixedWidth(rowWidth);
