@@ -5,7 +5,7 @@
 #include "core/objects/DeviceInfo.h"
 #include "desktop/AmpRig.h"
 #include "hub/Hub.h"
-#include "native/songpicker/NativeSongPicker.h"
+#include "native/songpicker/AndroidSongPicker.h"
 #include "services/amplink/VarnokANE.h"
 #include "tests/support/DatabaseTest.h"
 #include "tests/support/Hex.h"
