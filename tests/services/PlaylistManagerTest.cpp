@@ -47,7 +47,7 @@ TEST_F(TrackLibrary, FilesAreStoredInTheOrderPickedAndABadOneIsSkipped) {
     pick({});
     pick({mp3("c.mp3")});
     EXPECT_THAT(stored("position, track, artist, album, trackLength"),
-                ElementsAre("1|Low Tide|Moth Lantern|Attic|0", "2|b.mp3|||0", "3|c.mp3|||0"));
+                ElementsAre("0|Low Tide|Moth Lantern|Attic|0", "1|b.mp3|||0", "2|c.mp3|||0"));
     EXPECT_THAT(announced, ElementsAre("b.mp3", "c.mp3"));
     EXPECT_THAT(log.texts(), ElementsAre("Error: PlaylistManager - Can't read empty.mp3: it is not an mp3"));
 }
@@ -61,7 +61,7 @@ TEST_F(TrackLibrary, AFailedBatchDoesNotHoldUpTheNext) {
         clock.settle();
         stopRefusing();
     }
-    EXPECT_THAT(stored(), ElementsAre("1|c.mp3", "2|c.mp3"));
+    EXPECT_THAT(stored(), ElementsAre("0|c.mp3", "1|c.mp3"));
     EXPECT_THAT(announced, ElementsAre("c.mp3", "c.mp3"));
 }
 
