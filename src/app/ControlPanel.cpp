@@ -1,19 +1,153 @@
 #include "app/ControlPanel.h"
 
-#include "core/constants.h"
 #include "platform/display/DisplayStage.h"
+#include "screens/Assets.h"
+#include "screens/Menus/MenuPanel.h"
+#include "screens/UI/ConnectionButton.h"
+#include "screens/UI/ModeButton.h"
+#include "screens/views/AmpConnectionView.h"
 
 namespace tessary {
+namespace {
 
-ControlPanel::ControlPanel() : _varnokMobileTheme(DisplayStage::current().size()) {
+constexpr int TAB_COUNT = 5;
+constexpr double TOP_BAR_DECELERATION = 0.96;
+// Screen pixels
+constexpr double LOGO_MARGIN = 20;
+constexpr double LOGO_ROOM = 76;
+
+} // namespace
+
+ControlPanel::ControlPanel(VarnokANE& ane)
+    : _varnokMobileTheme(DisplayStage::current().size()),
+      _hub(*this, ane),
+      _mainContainer(addChild<DisplayObject>()) {
     setSize(DisplayStage::current().size());
-    const int tabHeight = static_cast<int>(height()) / 5;
-    int index = 0;
-    for (const char* caption : {"LIBRARY", "AMP", "FX", "PLAYBACK", "MENU"}) {
-        addChild<MenuPanel>(
-            TabPlace{*this, tabHeight * index++, scaledWhole(TAB_WIDTH_FOR_TOP_LEVEL), tabHeight}, caption,
-            caption, COLOR_TESSARY_GOLD, static_cast<int>(width()) - 70);
-    }
+    // In drawing order: a panel that is out covers the rest.
+    setupKnobs();
+    setupTopPanel();
+    setupBottomEdge();
+    setupMenus();
 }
+
+void ControlPanel::setupKnobs() {
+    QRectF area = boundingRect().adjusted(0, scaled(PATCH_BLOCK_HEIGHT), -TAB_WIDTH_FOR_TOP_LEVEL, 0);
+    if (_hub.showsLogo())
+        area.setHeight(area.height() - showLogo());
+}
+
+double ControlPanel::showLogo() {
+    auto* logo =
+        _mainContainer->addChild<Image>(Assets::picture("Kestrane_Logo"), _varnokMobileTheme.scale());
+    logo->moveTo(std::round((width() - logo->width()) / 2),
+                 std::round(height() - LOGO_MARGIN - logo->height()));
+    logo->setTouchable(false);
+    return LOGO_ROOM;
+}
+
+void ControlPanel::setupTopPanel() {
+    const QRectF area(0, 0, width() - TAB_WIDTH_FOR_TOP_LEVEL, scaledWhole(PATCH_BLOCK_HEIGHT));
+    _patchScroller = _mainContainer->addChild<SpinnerList<TopBarPatchItemRenderer>>(area, area.width());
+    _patchScroller->setDecelerationRate(TOP_BAR_DECELERATION);
+    _patchScroller->addEventListener(SpinnerView::SCROLL_COMPLETE, this, [this] {
+        if (_patchScroller->selectedIndex() != _hub.activePatchIndex())
+            _hub.selectPatch(_patchScroller->selectedIndex(), false);
+    });
+}
+
+void ControlPanel::setupBottomEdge() {
+    _modeButton = _mainContainer->addChild<ModeButton>();
+    _modeButton->addEventListener(ModeButton::TRIGGERED, this, [this] { _hub.togglePatchMode(); });
+
+    _connectionButton = _mainContainer->addChild<ConnectionButton>();
+    _connectionButton->addEventListener(ConnectionButton::TRIGGERED, this, [this] {
+        _connectionButton->hide(false);
+        openAmpConnectionView();
+    });
+}
+
+void ControlPanel::setupMenus() {
+    const int tabHeight = (static_cast<int>(height()) - (TAB_COUNT - 1) * TAB_GAP) / TAB_COUNT;
+    const auto tab = [&](int position) {
+        return TabPlace{*_mainContainer, position * (tabHeight + TAB_GAP),
+                        scaledWhole(TAB_WIDTH_FOR_TOP_LEVEL), tabHeight};
+    };
+
+    _libraryMenu = _mainContainer->addChild<MenuPanel>(tab(0), TABID_LIBRARY, "LIBRARY", 0xABA064, 570);
+
+    _ampMenu = _mainContainer->addChild<MenuPanel>(tab(1), TABID_PREFX, "AMP", 0x78694D, 570);
+    _fxMenu = _mainContainer->addChild<MenuPanel>(tab(2), TABID_POSTFX, "FX", 0x6F1415, 570);
+
+    _playbackMenu = _mainContainer->addChild<MenuPanel>(tab(3), TABID_PLAYBACK, "PLAYBACK", 0x344020, 570);
+    _settingsMenu = _mainContainer->addChild<MenuPanel>(tab(4), TABID_MENU, "MENU", 0x113F49, 570);
+}
+
+void ControlPanel::patchModeChanged() {
+    _libraryMenu->setLabelText(_hub.patchMode() == PatchMode::ZARN ? "PRESET" : "LIBRARY");
+}
+
+void ControlPanel::ReloadPatchScroller() {
+    std::vector<PatchViewModel> items;
+    for (const PatchPtr& patch : _hub.loadedPatches())
+        items.push_back({patch, &_hub});
+    _patchScroller->setDataProvider(std::move(items));
+    _patchScroller->setSelectedIndex(_hub.activePatchIndex());
+}
+
+void ControlPanel::libraryReloaded() {}
+
+void ControlPanel::setSelectedPatch(int index, bool setPatchScrollerPos) {
+    if (setPatchScrollerPos)
+        _patchScroller->setSelectedIndex(index);
+}
+
+SaveDialog* ControlPanel::patchEditor() {
+    return nullptr;
+}
+
+void ControlPanel::layoutMainDials(const DevicePtr&) {}
+
+void ControlPanel::refreshSavedValues() {}
+
+void ControlPanel::catalogueLoaded() {}
+
+void ControlPanel::setSelectedDevice(const Stage&) {}
+
+void ControlPanel::setSelectedDevicesOfOpenPanels() {}
+
+void ControlPanel::refreshStateUI(const Stage&) {}
+
+void ControlPanel::updateDeviceControlForParam(const Stage&, const Parameter&) {}
+
+void ControlPanel::showConnectionButton() {
+    _connectionButton->show();
+}
+
+void ControlPanel::hideConnectionButton() {
+    _connectionButton->hide();
+}
+
+void ControlPanel::openAmpConnectionView() {
+    if (!_ampConnectionView)
+        _ampConnectionView = addChild<AmpConnectionView>(size(), _hub);
+}
+
+void ControlPanel::showModeButton() {
+    _modeButton->show(_hub.patchMode());
+}
+
+void ControlPanel::hideModeButton() {
+    _modeButton->hide();
+}
+
+void ControlPanel::showSyncIndicator(SyncIndicatorState state) {
+    _modeButton->showSyncIndicator(state);
+}
+
+void ControlPanel::updateDeviceInfoLabels() {}
+
+void ControlPanel::openTunerView() {}
+
+void ControlPanel::closeTunerView() {}
 
 } // namespace tessary

@@ -1,17 +1,72 @@
-// The root of the display: builds the screens and wires them to the hub.
+// The root of the display: builds the main screen and the side panels, and draws what the hub decides.
 #pragma once
 
-#include "screens/Menus/MenuPanel.h"
+#include "hub/Hub.h"
+#include "hub/HubScreen.h"
+#include "platform/controls/SpinnerList.h"
+#include "screens/ItemRenderers/TopBarPatchItemRenderer.h"
 #include "screens/VarnokMobileTheme.h"
 
 namespace tessary {
 
-class ControlPanel final : public DisplayObject {
+class AmpConnectionView;
+class ConnectionButton;
+class MenuPanel;
+class ModeButton;
+
+class ControlPanel final : public DisplayObject, private HubScreen {
 public:
-    ControlPanel();
+    explicit ControlPanel(VarnokANE& ane);
+
+    Hub& hub() { return _hub; }
 
 private:
+    void setupKnobs();
+    void setupTopPanel();
+    void setupBottomEdge();
+    void setupMenus();
+    // Gives the height that it takes from the dials.
+    double showLogo();
+
+    void patchModeChanged() override;
+    void ReloadPatchScroller() override;
+    void libraryReloaded() override;
+    void setSelectedPatch(int index, bool setPatchScrollerPos) override;
+    SaveDialog* patchEditor() override;
+    void layoutMainDials(const DevicePtr& preAmp) override;
+    void refreshSavedValues() override;
+    void catalogueLoaded() override;
+    void setSelectedDevice(const Stage& stage) override;
+    void setSelectedDevicesOfOpenPanels() override;
+    void refreshStateUI(const Stage& stage) override;
+    void updateDeviceControlForParam(const Stage& stage, const Parameter& parameter) override;
+    void showConnectionButton() override;
+    void hideConnectionButton() override;
+    void openAmpConnectionView() override;
+    void showModeButton() override;
+    void hideModeButton() override;
+    void showSyncIndicator(SyncIndicatorState state) override;
+    void updateDeviceInfoLabels() override;
+    void openTunerView() override;
+    void closeTunerView() override;
+
     VarnokMobileTheme _varnokMobileTheme;
+    Hub _hub;
+
+    DisplayObject* _mainContainer;
+    SpinnerList<TopBarPatchItemRenderer>* _patchScroller = nullptr;
+    ConnectionButton* _connectionButton = nullptr;
+    ModeButton* _modeButton = nullptr;
+
+    MenuPanel* _libraryMenu = nullptr;
+
+    MenuPanel* _ampMenu = nullptr;
+    MenuPanel* _fxMenu = nullptr;
+
+    MenuPanel* _playbackMenu = nullptr;
+    MenuPanel* _settingsMenu = nullptr;
+
+    DisplayPtr<AmpConnectionView> _ampConnectionView;
 };
 
 } // namespace tessary

@@ -2,8 +2,7 @@
 
 #include "app/ControlPanel.h"
 #include "core/util/util.h"
-
-#include <QScopeGuard>
+#include "platform/events/EventLoop.h"
 
 namespace tessary {
 namespace {
@@ -41,11 +40,13 @@ void VarnokMobile::setUpRuntime() {
 }
 
 void VarnokMobile::onStartUpComplete() {
-    _root = _window.stage().addChild<ControlPanel>();
+    _root = _window.stage().addChild<ControlPanel>(_ane);
+    Hub::setDeviceName(_runtime.hostDescription().phoneName.value_or(""));
     _window.stage().start();
 }
 
 void VarnokMobile::onAppDeactivate() {
+    runGuarded([this] { _root->hub().saveLogsInMemory(); });
     _window.stage().stop();
 }
 
@@ -60,6 +61,13 @@ void VarnokMobile::applicationExitHandler(const Cancelable& exit) {
     _window.hide();
 }
 
-void VarnokMobile::uncaughtErrorHandler(const UncaughtError&) {}
+void VarnokMobile::uncaughtErrorHandler(const UncaughtError& error) {
+    if (_root) {
+        _root->hub().addLog(LOG_LEVEL_CRITICAL,
+                            "VarnokMobile.uncaughtErrorHandler() - " +
+                                error.message.value_or("Unknown Error"),
+                            error.message ? error.details : "");
+    }
+}
 
 } // namespace tessary

@@ -33,6 +33,10 @@ void AppTest::restart() {
     start();
 }
 
+Hub& AppTest::hub() {
+    return app->root().hub();
+}
+
 void LibraryApp::SetUp() {
     AppTest::SetUp();
     amp.switchOff();

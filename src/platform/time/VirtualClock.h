@@ -14,6 +14,9 @@ public:
     // Runs every call that falls due on the way at its exact time, and settles around each.
     void advance(Duration duration);
 
+    // How long the app will do nothing by itself.
+    Duration timeUntilNextCall() const { return nextDue().value_or(TimePoint::max()) - _now; }
+
     // How many pieces of work are known never to answer, such as a request to a stalled service.
     void setStalledWork(int count) { _stalledWork = count; }
 

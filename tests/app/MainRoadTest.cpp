@@ -1,0 +1,156 @@
+#include "hub/Hub.h"
+#include "tests/support/AppTest.h"
+#include "tests/support/Hex.h"
+
+namespace tessary::test {
+namespace {
+
+using testing::IsSupersetOf;
+
+class OnAPhone : public AppTest, public testing::WithParamInterface<HostKind> {
+protected:
+    OnAPhone() : AppTest(GetParam()) {}
+
+    void swipeTopBar(double distance) {
+        screen.drag({280, 110}, {280 + distance, 110}, 100ms);
+        clock.advance(1s);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, OnAPhone, testing::Values(HostKind::Android, HostKind::IOS),
+                         [](const auto& test) { return test.param == HostKind::IOS ? "iOS" : "Android"; });
+
+TEST_P(OnAPhone, TheAppConnectsByItselfAndReadsEveryNameWhileTheIndicatorBlinks) {
+    start();
+    int blinks = 0;
+    for (bool lit = false; Clock::now() < TimePoint(12s); clock.advance(100ms))
+        blinks += std::exchange(lit, screen.shows("@ampSync")) && !lit;
+
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"PRESET", "00", "Amber Chime"}));
+    EXPECT_TRUE(screen.shows("@slave"));
+    EXPECT_GE(blinks, 15);
+    EXPECT_FALSE(screen.shows("@ampSync"));
+    for (int slot = 0; slot < 100; ++slot)
+        EXPECT_EQ(hub().zarnPatches()[slot]->name().trimmed().toStdString(), amp.slot(slot).name());
+}
+
+TEST_P(OnAPhone, TheTopBarScrollsThroughBothListsAndTheAmpFollows) {
+    startAndConnect();
+
+    swipeTopBar(200);
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"99", "Woolly Swell"}));
+    EXPECT_EQ(amp.received().front(), hex("C0 63"));
+
+    screen.tap("@slave");
+    swipeTopBar(-200);
+    swipeTopBar(-200);
+    EXPECT_THAT(screen.texts(),
+                IsSupersetOf({"LIBRARY", "01", "Sunday Porch", "Porch Light", "Kindling 15"}));
+    EXPECT_TRUE(screen.shows("@master"));
+    EXPECT_EQ(amp.activePreset().name(), "Sunday Porch");
+}
+
+TEST_P(OnAPhone, APresetButtonOnTheAmpChangesTheScreen) {
+    startAndConnect();
+
+    amp.send(hex("C0 2A"));
+    clock.advance(1s);
+
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"42", "Cinder Rumble"}));
+    EXPECT_FALSE(screen.shows("SAVE"));
+}
+
+TEST_P(OnAPhone, SwitchingTheAmpOffReturnsToTheLibraryAndOnConnectsAgain) {
+    startAndConnect();
+
+    amp.switchOff();
+    clock.advance(1s);
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"LIBRARY", "First Light"}));
+    EXPECT_FALSE(screen.shows("@slave") || screen.shows("@master"));
+    screen.tap(QPointF(40, 1090));
+    EXPECT_TRUE(screen.shows("LIBRARY"));
+
+    amp.switchOn();
+    clock.advance(7s);
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"PRESET", "Amber Chime"}));
+}
+
+TEST_P(OnAPhone, WithTwoUnknownAmpsTheUserPicksOneAndCanLeaveItAgain) {
+    SimulatedAmp& other = rig.room().addAmp({.name = "ZARN Loft 20"});
+    start();
+    clock.advance(2s);
+    ASSERT_THAT(screen.texts(), IsSupersetOf({"Not Connected", "ZARN Stage 50", "ZARN Loft 20"}));
+    EXPECT_FALSE(screen.shows("Disconnect"));
+
+    screen.tap("ZARN Loft 20");
+    EXPECT_TRUE(screen.shows("Connected to ZARN Loft 20"));
+    EXPECT_TRUE(other.isConnected());
+
+    screen.tap("Auto-Connect");
+    screen.tap("Disconnect");
+    clock.advance(12s);
+    EXPECT_FALSE(other.isConnected());
+    EXPECT_FALSE(screen.shows("Disconnect"));
+}
+
+TEST_P(OnAPhone, AnAmpThatThePhoneDoesNotPlayThroughIsRefused) {
+    amp.identity.usedForAudio = false;
+    rig.room().addAmp({.name = "ZARN Loft 20"});
+    start();
+
+    screen.tap("ZARN Stage 50");
+
+    EXPECT_TRUE(screen.shows("CONNECTION REJECTED"));
+    EXPECT_FALSE(screen.shows("Connecting..."));
+}
+
+TEST_P(OnAPhone, WithoutAutoConnectTheConnectButtonLeadsToTheAmp) {
+    startAndConnect();
+    hub().setAutoConnect(false);
+    restart();
+    clock.advance(2s);
+
+    screen.tap("X");
+    clock.advance(1s);
+    EXPECT_FALSE(screen.shows("CONNECT"));
+
+    restart();
+    clock.advance(2s);
+    screen.tap("CONNECT");
+    screen.tap("ZARN Stage 50");
+    screen.tap("@fx_close");
+    clock.advance(1s);
+    EXPECT_TRUE(screen.shows("PRESET"));
+    EXPECT_FALSE(screen.shows("Amps Detected:") || screen.shows("CONNECT"));
+}
+
+TEST_F(AppTest, ASlotThatIsNotReadYetShowsNoDialsUntilTheAmpAnswers) {
+    amp.identity.firmware = {1, 2};
+    startAndConnect();
+    amp.faults.silent = true;
+    amp.send(hex("C0 2A"));
+    EXPECT_TRUE(screen.shows("Tap to Sync"));
+    EXPECT_FALSE(screen.shows("Gain"));
+
+    amp.faults.silent = false;
+    clock.advance(1s);
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"Cinder Rumble", "Back Alley"}));
+}
+
+class OnADesktop : public AppTest {
+protected:
+    OnADesktop() : AppTest(HostKind::Windows) {}
+};
+
+TEST_F(OnADesktop, TheLibraryWorksAndNoAmpIsFound) {
+    start();
+    screen.drag({400, 110}, {100, 110});
+    clock.advance(20s);
+
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"LIBRARY", "Sunday Porch"}));
+    EXPECT_FALSE(amp.isConnected());
+    EXPECT_FALSE(phone.fullScreenMode());
+}
+
+} // namespace
+} // namespace tessary::test
