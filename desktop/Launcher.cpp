@@ -16,13 +16,6 @@ namespace {
 // Leaves room for the window's frame.
 constexpr double SHARE_OF_SCREEN = 0.94;
 
-struct NoSecrets : SecretStore {
-    QByteArray getItem(const QString& key) override { return items.value(key); }
-    void setItem(const QString& key, const QByteArray& value) override { items[key] = value; }
-    void removeItem(const QString& key) override { items.remove(key); }
-    QHash<QString, QByteArray> items;
-};
-
 void showFileDialog(const FileRequest& request, Callback<QStringList> chosen) {
     // Qt reads the patterns out of the label.
     const QString filter = request.filterLabel.contains(request.filterPattern)
@@ -43,7 +36,7 @@ void showFileDialog(const FileRequest& request, Callback<QStringList> chosen) {
 Launcher::Launcher(const Options& options)
     : _phone(options.host, options.deviceName, options.dataDirectory),
       _ampRig(_runtime, options.host, options.amp),
-      _secrets(std::make_unique<NoSecrets>()) {
+      _secrets(options.dataDirectory, _keychain) {
     if (options.service)
         _phone.setServiceAddress(*options.service);
     if (!options.headless)
@@ -52,7 +45,7 @@ Launcher::Launcher(const Options& options)
     if (!options.headless && !options.script)
         _phone.setFileDialog(showFileDialog);
 
-    _app.emplace(options.host, _ampRig.audioRoutes(), *_secrets, options.size);
+    _app.emplace(options.host, _ampRig.audioRoutes(), _secrets, options.size);
     if (options.headless)
         _app->window().show();
     else

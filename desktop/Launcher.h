@@ -3,6 +3,8 @@
 
 #include "desktop/Options.h"
 #include "desktop/RunningApp.h"
+#include "platform/secrets/EncryptedStore.h"
+#include "platform/secrets/SystemKeychain.h"
 #include "platform/sound/MachineSound.h"
 #include "platform/time/SystemClock.h"
 
@@ -29,7 +31,8 @@ private:
     Runtime _runtime{_phone};
     std::optional<MachineSound> _sound;
     AmpRig _ampRig;
-    std::unique_ptr<SecretStore> _secrets;
+    SystemKeychain _keychain;
+    EncryptedStore _secrets;
     std::optional<RunningApp> _app;
 
     QEventLoop _loop;
