@@ -23,13 +23,14 @@ Texture onOffTextureOff() {
 }
 
 void ampOrFxItemColourFaderWorker(bool isOn, std::span<RoundedRect* const> labels,
-                                  std::span<RoundedRect* const> values, Colour bgLabelColourOn,
-                                  Colour bgValueColourOn, PictureButton& onOffButton) {
+                                  std::span<RoundedRect* const> values, DeviceColours onColours,
+                                  PictureButton& onOffButton) {
     // Pressing shows the state that the press will bring.
     onOffButton.setPictures(isOn ? onOffTextureOn() : onOffTextureOff(),
                             isOn ? onOffTextureOff() : onOffTextureOn());
-    fade(labels, isOn ? bgLabelColourOn : BG_LABEL_COLOUR_OFF);
-    fade(values, isOn ? bgValueColourOn : BG_VALUE_COLOUR_OFF);
+    const DeviceColours colours = isOn ? onColours : OFF_COLOURS;
+    fade(labels, colours.label);
+    fade(values, colours.value);
 }
 
 } // namespace tessary::AmpAndFxMenuShared

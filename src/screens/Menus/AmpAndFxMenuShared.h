@@ -16,16 +16,22 @@ inline constexpr int DEVICE_ROW_1_TITLE_HEIGHT = 130;
 inline constexpr int DEVICE_ROW_2_CONTROLS_HEIGHT = 130;
 inline constexpr int DEVICE_ROW_2_SELECTOR_HEIGHT = 80;
 
-// A device that is off: its title parts and its value parts
-inline constexpr Colour BG_LABEL_COLOUR_OFF = 0x1D1D1B;
-inline constexpr Colour BG_VALUE_COLOUR_OFF = 0x383837;
+// Of a device's title parts and its value parts
+struct DeviceColours {
+    Colour label;
+    Colour value;
+};
+
+inline constexpr DeviceColours AMP_COLOURS{0x3C3527, 0x78694D};
+inline constexpr DeviceColours FX_COLOURS{0x380A0B, 0x6F1415};
+inline constexpr DeviceColours OFF_COLOURS{0x1D1D1B, 0x383837};
 
 Texture onOffTextureOn();
 Texture onOffTextureOff();
 
 // Fades a device's row to its on or off colours. Null entries are skipped.
 void ampOrFxItemColourFaderWorker(bool isOn, std::span<RoundedRect* const> labels,
-                                  std::span<RoundedRect* const> values, Colour bgLabelColourOn,
-                                  Colour bgValueColourOn, PictureButton& onOffButton);
+                                  std::span<RoundedRect* const> values, DeviceColours onColours,
+                                  PictureButton& onOffButton);
 
 } // namespace tessary::AmpAndFxMenuShared

@@ -6,6 +6,8 @@
 
 namespace tessary::ControlGridLayout {
 
+int rowsFor(int count);
+
 // The top left corner of the control in that slot, from 1, of `count` controls of that size.
 QPointF positionOf(int slot, int count, QSizeF control, const QRectF& area);
 

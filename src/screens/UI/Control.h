@@ -1,0 +1,88 @@
+// The control of one parameter: a dial that is dragged up and down, or a selector that spins through its
+// values.
+#pragma once
+
+#include "platform/controls/Label.h"
+#include "screens/UI/IControl.h"
+
+namespace tessary {
+
+class CoverFlowStyledTextField;
+class DialArc;
+class KestraneSlider;
+
+// It bubbles the two events of `ControlChangeEvent`, and a dial that is held still asks for the number pad.
+// Whatever it is set to, it writes into its parameter, limited and rounded as it is shown.
+class Control final : public DisplayObject, public IControl {
+public:
+    // The control was hidden, disposed or bound to another parameter: whatever was editing it has to stop.
+    static constexpr EventType<> INTERRUPTED{"interrupted"};
+    static constexpr double HEIGHT_PER_WIDTH = 1.2;
+
+    // The parameter decides the kind of control for good.
+    Control(ParameterPtr parameter, KestraneSlider& slider, int controlWidth);
+
+    const ParameterPtr& baseParameter() const override { return _baseParameter; }
+    void initialise(const ControlBinding& binding) override;
+    // Hides it until it is next bound. What a finger on it has dragged so far is dropped.
+    void retire();
+
+    // From 0 to 1.
+    double Setting() const { return _setting; }
+    void setSetting(double setting);
+    // In the parameter's unit; it is taken as it is.
+    double SettingValue() const { return _baseParameter->patchParamValue(); }
+    void setSettingValue(double value);
+    void refreshSavedValue();
+
+    // Reports the parameter's value as a complete change.
+    void sendControlUpdateToAmpForCurrentPatchParamValue();
+
+    // Null for a dial.
+    CoverFlowStyledTextField* selector() const { return _selector; }
+
+private:
+    struct Hold {
+        int touchId;
+        double startSetting;
+        double lastReportedValue;
+        double lastStep = 0;
+        bool reported = false;
+    };
+
+    void buildDial();
+    void assign(double setting, double value);
+
+    void onTouch(const Touch& touch);
+    void beginHold(const Touch& touch);
+    void drag(const Touch& touch);
+    void onLongPress();
+    void finishHold();
+    void dropHold();
+    void interrupt();
+    void report(double setting);
+
+    bool isSolid() const override { return !_selector; }
+    void onVisibilityChanged() override;
+    void onDisposed() override { interrupt(); }
+
+    ParameterPtr _baseParameter;
+    const int _controlId;
+    DisplayPtr<KestraneSlider> _slider;
+    double _setting = 0;
+    Colour _deviceColour = BLACK;
+
+    Duration _minTouchTime = 250ms;
+    Duration _minTouchpadDisplayTime = 3000ms;
+    std::optional<Hold> _hold;
+    Timer _longPressTimer{this, &Control::onLongPress};
+
+    Label* _nameLabel;
+    CoverFlowStyledTextField* _selector = nullptr;
+    DialArc* _arc = nullptr;
+    Label* _valueLabel = nullptr;
+    Label* _unitLabel = nullptr;
+    Label* _savedValueLabel = nullptr;
+};
+
+} // namespace tessary
