@@ -1,10 +1,14 @@
 #include "app/ControlPanel.h"
 
+#include "core/events/ControlChangeEvent.h"
 #include "platform/display/DisplayStage.h"
 #include "screens/Assets.h"
 #include "screens/Menus/MenuPanel.h"
 #include "screens/UI/ConnectionButton.h"
+#include "screens/UI/DeviceControls.h"
+#include "screens/UI/KestraneSlider.h"
 #include "screens/UI/ModeButton.h"
+#include "screens/UI/NumberPad.h"
 #include "screens/views/AmpConnectionView.h"
 
 namespace tessary {
@@ -21,7 +25,9 @@ constexpr double LOGO_ROOM = 76;
 ControlPanel::ControlPanel(VarnokANE& ane)
     : _varnokMobileTheme(DisplayStage::current().size()),
       _hub(*this, ane),
-      _mainContainer(addChild<DisplayObject>()) {
+      _mainContainer(addChild<DisplayObject>()),
+      _lvlSlider(own<KestraneSlider>()),
+      _numberPad(own<NumberPad>()) {
     setSize(DisplayStage::current().size());
     // In drawing order: a panel that is out covers the rest.
     setupKnobs();
@@ -34,6 +40,15 @@ void ControlPanel::setupKnobs() {
     QRectF area = boundingRect().adjusted(0, scaled(PATCH_BLOCK_HEIGHT), -TAB_WIDTH_FOR_TOP_LEVEL, 0);
     if (_hub.showsLogo())
         area.setHeight(area.height() - showLogo());
+
+    _lvlControls = _mainContainer->addChild<DeviceControls>(area, *_lvlSlider);
+    _lvlControls->addEventListener(ControlChangeEvent::CONTROL_CHANGE, &_hub, &Hub::onControlChange);
+    _lvlControls->addEventListener(ControlChangeEvent::PATCH_PROPERTY_CHANGE_EVENT, &_hub,
+                                   &Hub::onPropertyChangedHandler);
+    _lvlControls->addEventListener(NumberPad::EVENT_DISPLAY_NUMBER_PAD, this, [this](Control* dial) {
+        _numberPad->displayNumberPad(*dial, *this,
+                                     {(width() - scaled(TAB_WIDTH_FOR_TOP_LEVEL)) / 2, height() / 2});
+    });
 }
 
 double ControlPanel::showLogo() {
@@ -105,9 +120,15 @@ SaveDialog* ControlPanel::patchEditor() {
     return nullptr;
 }
 
-void ControlPanel::layoutMainDials(const DevicePtr&) {}
+void ControlPanel::layoutMainDials(const DevicePtr& preAmp) {
+    const Colour colour =
+        _hub.patchMode() == PatchMode::ZARN ? COLOUR_AMP_HIGHLIGHT_ZARN : COLOUR_FX_HIGHLIGHT_TESSARY;
+    _lvlControls->layoutControlsForDevice(preAmp.get(), colour, _hub.tessarySettings());
+}
 
-void ControlPanel::refreshSavedValues() {}
+void ControlPanel::refreshSavedValues() {
+    _lvlControls->refreshSavedValues();
+}
 
 void ControlPanel::catalogueLoaded() {}
 
@@ -117,7 +138,10 @@ void ControlPanel::setSelectedDevicesOfOpenPanels() {}
 
 void ControlPanel::refreshStateUI(const Stage&) {}
 
-void ControlPanel::updateDeviceControlForParam(const Stage&, const Parameter&) {}
+void ControlPanel::updateDeviceControlForParam(const Stage& stage, const Parameter& parameter) {
+    if (stage == PRE_AMP_STAGE)
+        _lvlControls->updateDeviceControlForParam(parameter);
+}
 
 void ControlPanel::showConnectionButton() {
     _connectionButton->show();

@@ -11,8 +11,11 @@ namespace tessary {
 
 class AmpConnectionView;
 class ConnectionButton;
+class DeviceControls;
+class KestraneSlider;
 class MenuPanel;
 class ModeButton;
+class NumberPad;
 
 class ControlPanel final : public DisplayObject, private HubScreen {
 public:
@@ -54,6 +57,9 @@ private:
     Hub _hub;
 
     DisplayObject* _mainContainer;
+    KestraneSlider* _lvlSlider;
+    NumberPad* _numberPad;
+    DeviceControls* _lvlControls = nullptr;
     SpinnerList<TopBarPatchItemRenderer>* _patchScroller = nullptr;
     ConnectionButton* _connectionButton = nullptr;
     ModeButton* _modeButton = nullptr;

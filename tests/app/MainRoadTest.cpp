@@ -50,6 +50,31 @@ TEST_P(OnAPhone, TheTopBarScrollsThroughBothListsAndTheAmpFollows) {
     EXPECT_EQ(amp.activePreset().name(), "Sunday Porch");
 }
 
+TEST_P(OnAPhone, ADraggedDialChangesTheAmpAndBringsUpSave) {
+    startAndConnect();
+    const QPointF gain = screen.middleOf("Gain") - QPointF(0, 100);
+
+    screen.press(gain);
+    clock.advance(300ms);
+    screen.move(gain - QPointF(0, 320));
+    screen.release();
+
+    EXPECT_THAT(amp.received(), ElementsAre(hex("B0 46 7F")));
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"10.0", "SAVE"}));
+}
+
+TEST_P(OnAPhone, AKnobTurnedOnTheAmpOffersSaveUntilItIsTurnedBack) {
+    amp.slot(0).setControl(70, 64);
+    startAndConnect();
+
+    amp.send(hex("B0 46 00"));
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"0.0", "5.0", "SAVE"}));
+    EXPECT_THAT(amp.received(), IsEmpty());
+
+    amp.send(hex("B0 46 40"));
+    EXPECT_FALSE(screen.shows("SAVE"));
+}
+
 TEST_P(OnAPhone, APresetButtonOnTheAmpChangesTheScreen) {
     startAndConnect();
 
@@ -134,7 +159,7 @@ TEST_F(AppTest, ASlotThatIsNotReadYetShowsNoDialsUntilTheAmpAnswers) {
 
     amp.faults.silent = false;
     clock.advance(1s);
-    EXPECT_THAT(screen.texts(), IsSupersetOf({"Cinder Rumble", "Back Alley"}));
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"Cinder Rumble", "Gain"}));
 }
 
 class OnADesktop : public AppTest {
@@ -148,6 +173,7 @@ TEST_F(OnADesktop, TheLibraryWorksAndNoAmpIsFound) {
     clock.advance(20s);
 
     EXPECT_THAT(screen.texts(), IsSupersetOf({"LIBRARY", "Sunday Porch"}));
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"Gain", "Bass", "Middle", "Treble", "Volume", "Gate"}));
     EXPECT_FALSE(amp.isConnected());
     EXPECT_FALSE(phone.fullScreenMode());
 }
