@@ -61,7 +61,8 @@ void AmpControls::updateDeviceParameter(int code, int value) {
         return;
     const bool wasDirty = patch->isDirty();
     apply(*patch, code, value);
-    if (!wasDirty)
+    // SAVE comes with the first change, and goes when a knob is back where it was.
+    if (!wasDirty || !patch->isDirty())
         patch->FirePropertyChangedEvent();
 }
 
