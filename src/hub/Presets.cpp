@@ -97,10 +97,9 @@ void Presets::displayActivePatch(bool setPatchScrollerPos) {
     if (!patch)
         return;
     _hub.screen.layoutMainDials(patch->isValid() ? patch->preAmp() : nullptr);
-    if (patch->isValid()) {
-        _hub.screen.setSelectedDevicesOfOpenPanels();
+    _hub.screen.setSelectedDevicesOfOpenPanels();
+    if (patch->isValid())
         _hub.events.dispatchEvent(EVENT_PATCH_MAIN_DEVICE_UPDATED, patch.get());
-    }
     _hub.screen.setSelectedPatch(_activePatchIndex, setPatchScrollerPos);
 }
 

@@ -47,7 +47,7 @@ CoverFlowStyledTextField::CoverFlowStyledTextField(QStringList values, int selec
 }
 
 CoverFlowStyledTextField* CoverFlowStyledTextField::fromDeviceList(DisplayObject& parent,
-                                                                   std::span<const DevicePtr> devices,
+                                                                   const Catalogue::Models& devices,
                                                                    int selectedIndex,
                                                                    const CoverFlowLook& look) {
     return fromDataArray(parent, devices, &Device::name, selectedIndex, look);

@@ -1,6 +1,7 @@
 // A small box that shows one choice out of a list, and opens a spinner over itself when it is touched.
 #pragma once
 
+#include "core/objects/Catalogue.h"
 #include "core/objects/Patch.h"
 #include "screens/UI/CoverFlow.h"
 #include "screens/UI/CoverFlowChangeEvent.h"
@@ -29,7 +30,7 @@ public:
         return parent.addChild<CoverFlowStyledTextField>(std::move(texts), selectedIndex, look);
     }
     // The models' names.
-    static CoverFlowStyledTextField* fromDeviceList(DisplayObject& parent, std::span<const DevicePtr> devices,
+    static CoverFlowStyledTextField* fromDeviceList(DisplayObject& parent, const Catalogue::Models& devices,
                                                     int selectedIndex, const CoverFlowLook& look);
     // The presets' numbers, as two digits.
     static CoverFlowStyledTextField* fromPatchList(DisplayObject& parent, const PatchList& patches,
