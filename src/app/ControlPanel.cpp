@@ -3,7 +3,8 @@
 #include "core/events/ControlChangeEvent.h"
 #include "platform/display/DisplayStage.h"
 #include "screens/Assets.h"
-#include "screens/Menus/MenuPanel.h"
+#include "screens/Menus/AmpMenu.h"
+#include "screens/Menus/FxMenu.h"
 #include "screens/UI/ConnectionButton.h"
 #include "screens/UI/DeviceControls.h"
 #include "screens/UI/KestraneSlider.h"
@@ -90,8 +91,9 @@ void ControlPanel::setupMenus() {
 
     _libraryMenu = _mainContainer->addChild<MenuPanel>(tab(0), TABID_LIBRARY, "LIBRARY", 0xABA064, 570);
 
-    _ampMenu = _mainContainer->addChild<MenuPanel>(tab(1), TABID_PREFX, "AMP", 0x78694D, 570);
-    _fxMenu = _mainContainer->addChild<MenuPanel>(tab(2), TABID_POSTFX, "FX", 0x6F1415, 570);
+    const DevicePanelTools tools{_hub, *_lvlSlider, *_numberPad};
+    _ampMenu = _mainContainer->addChild<AmpMenu>(tab(1), tools);
+    _fxMenu = _mainContainer->addChild<FxMenu>(tab(2), tools);
 
     _playbackMenu = _mainContainer->addChild<MenuPanel>(tab(3), TABID_PLAYBACK, "PLAYBACK", 0x344020, 570);
     _settingsMenu = _mainContainer->addChild<MenuPanel>(tab(4), TABID_MENU, "MENU", 0x113F49, 570);
@@ -130,17 +132,29 @@ void ControlPanel::refreshSavedValues() {
     _lvlControls->refreshSavedValues();
 }
 
-void ControlPanel::catalogueLoaded() {}
+void ControlPanel::catalogueLoaded() {
+    _ampMenu->catalogueLoaded();
+    _fxMenu->catalogueLoaded();
+}
 
-void ControlPanel::setSelectedDevice(const Stage&) {}
+void ControlPanel::setSelectedDevice(const Stage& stage) {
+    panelOf(stage).setSelectedDevice(stage);
+}
 
-void ControlPanel::setSelectedDevicesOfOpenPanels() {}
+void ControlPanel::setSelectedDevicesOfOpenPanels() {
+    _ampMenu->setSelectedDevices();
+    _fxMenu->setSelectedDevices();
+}
 
-void ControlPanel::refreshStateUI(const Stage&) {}
+void ControlPanel::refreshStateUI(const Stage& stage) {
+    panelOf(stage).refreshStateUI(stage);
+}
 
 void ControlPanel::updateDeviceControlForParam(const Stage& stage, const Parameter& parameter) {
     if (stage == PRE_AMP_STAGE)
         _lvlControls->updateDeviceControlForParam(parameter);
+    else
+        panelOf(stage).updateDeviceControlForParam(stage, parameter);
 }
 
 void ControlPanel::showConnectionButton() {

@@ -12,6 +12,7 @@ namespace tessary {
 class AmpConnectionView;
 class ConnectionButton;
 class DeviceControls;
+class DevicePanel;
 class KestraneSlider;
 class MenuPanel;
 class ModeButton;
@@ -30,6 +31,7 @@ private:
     void setupMenus();
     // Gives the height that it takes from the dials.
     double showLogo();
+    DevicePanel& panelOf(const Stage& stage) const { return *(stage.isEffect() ? _fxMenu : _ampMenu); }
 
     void patchModeChanged() override;
     void ReloadPatchScroller() override;
@@ -66,8 +68,8 @@ private:
 
     MenuPanel* _libraryMenu = nullptr;
 
-    MenuPanel* _ampMenu = nullptr;
-    MenuPanel* _fxMenu = nullptr;
+    DevicePanel* _ampMenu = nullptr;
+    DevicePanel* _fxMenu = nullptr;
 
     MenuPanel* _playbackMenu = nullptr;
     MenuPanel* _settingsMenu = nullptr;
