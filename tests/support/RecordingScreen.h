@@ -7,7 +7,7 @@ namespace tessary::test {
 
 struct RecordingScreen : HubScreen, SaveDialog {
     void patchModeChanged() override {}
-    void ReloadPatchScroller() override { ++scrollerReloads; }
+    void ReloadPatchScroller() override {}
     void libraryReloaded() override {}
     void setSelectedPatch(int index, bool) override { selectedPatch = index; }
     SaveDialog* patchEditor() override { return dialogIsOpen ? this : nullptr; }
@@ -35,7 +35,6 @@ struct RecordingScreen : HubScreen, SaveDialog {
     void presetLookUpResponse(int slot) override { slotsLookedUp.push_back(slot); }
     void undoCompleted() override { dialogIsOpen = false; }
 
-    int scrollerReloads = 0;
     int selectedPatch = -1;
     DevicePtr mainDials;
     // What the panels and dials were told: "power PEDAL", "device CABINET", "PRE_AMP Gain 10".
