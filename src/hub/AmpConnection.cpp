@@ -86,6 +86,9 @@ void AmpConnection::bluetoothVersionReceived(ByteSpan reply) {
     _hub.screen.updateDeviceInfoLabels();
     _hub.account.immediateCloudSync();
     _hub.queue.queuePatchGet(PatchGetQueue::ACTIVE_PATCH);
+    // Going straight from one amp to another leaves amp mode on, with nothing read.
+    if (_hub.presets.inAmpMode() && !_hub.presets.editablePatch())
+        _hub.presets.syncPatch(false);
     _hub.presets.setPatchMode(PatchMode::ZARN);
 }
 

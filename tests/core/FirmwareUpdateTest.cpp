@@ -18,7 +18,8 @@ protected:
     const Bytes reset = hex("F0 00 21 15 7F 7F 7F 01 F7");
     std::vector<Bytes> sent;
     RecordedLog log;
-    FirmwareUpdate update{{this, [this](ByteSpan bytes) { sent.emplace_back(bytes.begin(), bytes.end()); }}, log};
+    FirmwareUpdate update{{this, [this](ByteSpan bytes) { sent.emplace_back(bytes.begin(), bytes.end()); }},
+                          log};
 };
 
 TEST_F(Firmware, EachImageIsAnnouncedAndPackedIntoSevenBitPages) {
@@ -29,11 +30,11 @@ TEST_F(Firmware, EachImageIsAnnouncedAndPackedIntoSevenBitPages) {
     bootLoaderOffers("00 08");
     EXPECT_TRUE(bootLoaderConfirms());
 
-    EXPECT_THAT(sent, ElementsAre(hex("F0 00 21 15 7F 7F 7F 02 F7"),
-                                  hex("F0 00 21 15 7F 7F 7F 20 01 01 01 01 00 00 03 F7"),
-                                  hex("F0 24 03 50 00 01 7F F7"),
-                                  hex("F0 00 21 15 7F 7F 7F 20 21 01 01 01 00 00 09 F7"),
-                                  hex("F0 24 08 41 01 02 03 04 05 06 07 40 08 F7"), hex("F0 24 01 00 09 F7"), reset));
+    EXPECT_THAT(
+        sent,
+        ElementsAre(hex("F0 00 21 15 7F 7F 7F 02 F7"), hex("F0 00 21 15 7F 7F 7F 20 01 01 01 01 00 00 03 F7"),
+                    hex("F0 24 03 50 00 01 7F F7"), hex("F0 00 21 15 7F 7F 7F 20 21 01 01 01 00 00 09 F7"),
+                    hex("F0 24 08 41 01 02 03 04 05 06 07 40 08 F7"), hex("F0 24 01 00 09 F7"), reset));
 }
 
 TEST_F(Firmware, ABootLoaderWithNoUpdateWaitingIsRestarted) {

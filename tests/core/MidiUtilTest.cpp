@@ -63,16 +63,24 @@ protected:
 
     // Eight models of each type. A dial shows twice its MIDI value, and the time its own.
     static Catalogue makeCatalogue() {
-        const PerStage<QString> controls{"Gain Bass Volume Middle Gate Treble", "P1 P2", "", "P1 P2 P3 P4",
-                                         "P1 P2 P3 P4", "Time P2 P3 P4", "P1 P2 P3 P4"};
+        const PerStage<QString> controls{"Gain Bass Volume Middle Gate Treble",
+                                         "P1 P2",
+                                         "",
+                                         "P1 P2 P3 P4",
+                                         "P1 P2 P3 P4",
+                                         "Time P2 P3 P4",
+                                         "P1 P2 P3 P4"};
         std::vector<DevicePtr> devices;
         for (const Stage& stage : stages) {
             for (int index = 1; index <= 8; ++index) {
-                Device model{.id = 1 + static_cast<int>(devices.size()), .type = stage.type, .deviceIndex = index};
+                Device model{
+                    .id = 1 + static_cast<int>(devices.size()), .type = stage.type, .deviceIndex = index};
                 for (const QString& name : controls[stage.index].split(' ', Qt::SkipEmptyParts)) {
                     const bool isTime = name == "Time";
                     model.DeviceParameters.push_back(std::make_shared<Parameter>(
-                        ParameterDefinition{.name = name, .max = isTime ? 2000 : 254, .ctrlMax = isTime ? 2000 : 127}, 0));
+                        ParameterDefinition{
+                            .name = name, .max = isTime ? 2000 : 254, .ctrlMax = isTime ? 2000 : 127},
+                        0));
                 }
                 devices.push_back(std::make_shared<Device>(model));
             }
@@ -121,7 +129,8 @@ TEST_F(PatchDump, ANameIsCutToFitAndCannotBreakTheFrame) {
     patch->setName(QString::fromUtf8("Caf\u00E9 \u00F7 \u0141 and then some more"));
 
     const Bytes written = BuildSysExForPatchSet(*patch);
-    EXPECT_EQ(std::string(written.begin() + 10, written.begin() + 29), std::string("Caf? ? ? and then \0", 19));
+    EXPECT_EQ(std::string(written.begin() + 10, written.begin() + 29),
+              std::string("Caf? ? ? and then \0", 19));
 }
 
 TEST_F(PatchDump, AnythingButASoundReplyGivesAPresetThatIsNotValid) {
@@ -135,7 +144,8 @@ TEST_F(PatchDump, AnythingButASoundReplyGivesAPresetThatIsNotValid) {
         changed.resize(length);
         return changed;
     };
-    for (const Bytes& bad : {ofLength(0), ofLength(74), ofLength(76), with(2, 0), with(7, 116), with(8, 2), with(57, 8)})
+    for (const Bytes& bad :
+         {ofLength(0), ofLength(74), ofLength(76), with(2, 0), with(7, 116), with(8, 2), with(57, 8)})
         EXPECT_FALSE(CreatePatchFromSysEx(bad, catalogue)->isValid());
 
     EXPECT_FALSE(CreatePatchFromSysEx(with(34, 127), catalogue)->pedal()->isPoweredOn());
@@ -156,25 +166,29 @@ TEST_F(AmpVersions, ComeFromTheFirstProcessorOfEachType) {
 }
 
 TEST_F(AmpVersions, TheBluetoothVersionIsPickedOutOfItsText) {
-    const std::pair<QByteArray, const char*> cases[]{{"V1.23   ", "1.23"}, {"1.2", "1.2"},  {"2.10.5 ", "2.10"},
-                                                     {"BT 3.1 ", "3.1"},   {".5", "0.5"}, {"12", "0.0"}};
+    const std::pair<QByteArray, const char*> cases[]{{"V1.23   ", "1.23"}, {"1.2", "1.2"},
+                                                     {"2.10.5 ", "2.10"},  {"BT 3.1 ", "3.1"},
+                                                     {".5", "0.5"},        {"12", "0.0"}};
     for (const auto& [text, version] : cases) {
         DeviceInfo info;
-        info.ParseBluetoothVerFromByteArray(hex("F0 00 21 15 01 02 03 62 03 04" + text.leftJustified(10, 0).toHex()));
+        info.ParseBluetoothVerFromByteArray(
+            hex("F0 00 21 15 01 02 03 62 03 04" + text.leftJustified(10, 0).toHex()));
         EXPECT_EQ(info.BluetoothVersionString(), version) << text.data();
     }
 }
 
 TEST_F(AmpVersions, OnlyAReplyTooShortForItsTextIsReported) {
     DeviceInfo info;
-    info.LoadFromByteArray(hex("F0 00 21 15 01 02 03 11 00  41 41 41 41 41 41 41 41 41 41  01 00 02 01  7F 01"));
+    info.LoadFromByteArray(
+        hex("F0 00 21 15 01 02 03 11 00  41 41 41 41 41 41 41 41 41 41  01 00 02 01  7F 01"));
     EXPECT_EQ(info.Submodules.size(), 127U);
     EXPECT_EQ(info.FirmwareVersionString(), "0.0");
     EXPECT_THAT(alerts.texts(), IsEmpty());
 
     info.LoadFromByteArray(hex("F0 00 21 15 01 02 03 11 00 41 F7"));
     info.ParseBluetoothVerFromByteArray(hex("F0 00 21 15 01 02 03 62 03 04 31 2E 32 F7"));
-    EXPECT_THAT(alerts.texts(), ElementsAre("Error: Error loading Device Info.", "Error: Error loading Bluetooth Ver."));
+    EXPECT_THAT(alerts.texts(),
+                ElementsAre("Error: Error loading Device Info.", "Error: Error loading Bluetooth Ver."));
 }
 
 } // namespace

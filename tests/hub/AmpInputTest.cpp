@@ -60,13 +60,18 @@ TEST_P(AmpInput, AFirmwareImageGoesThroughTheBootLoaderUnharmed) {
 TEST_P(AmpInput, NoiseDoesNoHarmInEitherMode) {
     startConnected();
     const QStringList stored = sql("SELECT * FROM patchParameter");
-    const std::vector<Bytes> openings{hex("B0"), hex("C0"), hex("A0"), hex("F0 00 21 15 01 02 03"),
-                                      hex("F0 00 21 15 01 02 03 72 03"), hex("F0 00 21 15 01 02 03 72")};
+    const std::vector<Bytes> openings{hex("B0"),
+                                      hex("C0"),
+                                      hex("A0"),
+                                      hex("F0 00 21 15 01 02 03"),
+                                      hex("F0 00 21 15 01 02 03 72 03"),
+                                      hex("F0 00 21 15 01 02 03 72")};
     std::mt19937 dice;
     for (int round = 0; round < 2000; ++round) {
         Bytes bytes = openings[dice() % openings.size()];
         const unsigned limit = dice() % 2 ? 4 : 256;
-        std::generate_n(std::back_inserter(bytes), dice() % 2 ? 65 : dice() % 200, [&] { return dice() % limit; });
+        std::generate_n(std::back_inserter(bytes), dice() % 2 ? 65 : dice() % 200,
+                        [&] { return dice() % limit; });
         bytes.push_back(0xF7);
         midiArrives(bytes);
         if (round % 100 == 0)

@@ -74,6 +74,19 @@ TEST_P(Connection, AnotherAmpOfTheSameNameDoesNotInheritTheSlotsOrTheReads) {
     EXPECT_THAT(other.received(), Not(Contains(sysEx("72 01 32"))));
 }
 
+TEST_P(Connection, PickingAnotherAmpWhileConnectedReadsThatOne) {
+    startConnected();
+    rig.room().addAmp({.name = "ZARN Club 25"}).slot(70).setName("Further Along");
+    hub->scanForAmps();
+    clock.settle();
+
+    hub->connectAmp(1);
+    clock.advance(10s);
+    EXPECT_EQ(hub->connectedAmp()->name, "ZARN Club 25");
+    EXPECT_EQ(hub->zarnPatches()[70]->name().trimmed(), "Further Along");
+    EXPECT_EQ(screen.mainDials, hub->zarnPatches()[0]->preAmp());
+}
+
 TEST_P(Connection, SeveralUnknownAmpsAreOfferedAndTheChosenOneStaysChosen) {
     SimulatedAmp& second = rig.room().addAmp({.name = "ZARN Club 25"});
     rig.room().addAmp({.name = "zarn lookalike"});

@@ -6,7 +6,8 @@ namespace {
 
 using Sent = SimulatedAmp::Message;
 
-// Library preset 0 has the compressor, the chorus at rate 0.6, depth 30 and mix 30, and its delay switched off.
+// Library preset 0 has the compressor, the chorus at rate 0.6, depth 30 and mix 30, and its delay switched
+// off.
 using Editing = HubTest;
 
 TEST_F(Editing, DialsAndPowerButtonsGoOutAsControlChanges) {
@@ -46,8 +47,8 @@ TEST_F(Editing, InLibraryModeAnEffectIsSentWholeAndItsValuesOutliveAModelThatLac
     hub->selectActiveDeviceByName(MODULATION_STAGE, "Candle Tremolo");
     EXPECT_THAT(amp.receivedWithFlags(),
                 ElementsAre(Sent{hex("B0 56 03")}, Sent{hex("B0 59 40")}, Sent{hex("B0 66 00")},
-                            Sent{hex("B0 5A 08"), true}, Sent{hex("B0 57 26"), true}, Sent{hex("B0 59 40"), true},
-                            Sent{hex("B0 66 00"), true}));
+                            Sent{hex("B0 5A 08"), true}, Sent{hex("B0 57 26"), true},
+                            Sent{hex("B0 59 40"), true}, Sent{hex("B0 66 00"), true}));
 
     hub->selectActiveDeviceByName(PEDAL_STAGE, "Gravel Pit");
     hub->selectActiveDeviceByName(PEDAL_STAGE, "Even Keel Comp");

@@ -74,12 +74,10 @@ TEST_F(StartUp, WithADamagedDatabaseNothingLoadsAndAnAmpDoesNoHarm) {
 
 TEST_F(StartUp, OneKindOfPhoneGoesWithoutTheLogo) {
     start();
-    const std::pair<QString, bool> cases[]{{"A Tolvane, the Ombrest 4", false},
-                                           {"Ombrest\nTolvaneOmbrest", false},
-                                           {"Ombrest by Tolvane", true},
-                                           {"tolvane ombrest", true},
-                                           {"Tolvane\nOmbrest", true},
-                                           {QString("Tolvane").repeated(100'000), true}};
+    const std::pair<QString, bool> cases[]{
+        {"A Tolvane, the Ombrest 4", false}, {"Ombrest\nTolvaneOmbrest", false},
+        {"Ombrest by Tolvane", true},        {"tolvane ombrest", true},
+        {"Tolvane\nOmbrest", true},          {QString("Tolvane").repeated(100'000), true}};
     for (const auto& [description, logo] : cases) {
         rig.link().setPhoneDescription(description);
         EXPECT_EQ(hub->showsLogo(), logo) << description.left(30).toStdString();
@@ -90,7 +88,8 @@ using ErrorLog = StartUp;
 
 TEST_F(ErrorLog, EntriesAreWrittenOnceAndInOrderAndWaitOutAFailure) {
     start();
-    sql("CREATE TRIGGER refusal BEFORE INSERT ON log WHEN new.message = 'two' BEGIN SELECT raise(ABORT, 'no'); END");
+    sql("CREATE TRIGGER refusal BEFORE INSERT ON log WHEN new.message = 'two' BEGIN SELECT raise(ABORT, "
+        "'no'); END");
     for (const char* message : {"one", "two", "three"})
         hub->addLog(LOG_LEVEL_INFO, message);
     hub->saveLogsInMemory();
@@ -113,7 +112,8 @@ TEST_F(ConflictList, TheUsersChoicesAreStoredAndReadBackOnce) {
     hub->setPatchConflictsStatus(1, 2, PatchConflictStatus::KEEP_SERVER);
     hub->setPatchConflictsStatus(3, 3, PatchConflictStatus::KEEP_TESSARY);
     clock.settle();
-    EXPECT_THAT(sql("SELECT slot, status FROM patchConflict ORDER BY slot"), ElementsAre("3|1", "7|3", "9|3"));
+    EXPECT_THAT(sql("SELECT slot, status FROM patchConflict ORDER BY slot"),
+                ElementsAre("3|1", "7|3", "9|3"));
     EXPECT_EQ(hub->patchConflicts().at(2).status, PatchConflictStatus::KEEP_SERVER);
     EXPECT_EQ(announcements, 1);
 }

@@ -35,10 +35,11 @@ TEST_F(AmpLinkWrapper, AndroidListsItsAmpsAsText) {
 
 TEST_F(AmpLinkWrapper, IOSListsThemAsRecords) {
     becomeHost(HostKind::IOS);
-    link.answers("getAmpList", std::vector<NativeRecord>{
-                                   {"net.orrindale.Amp", {{"name", "ZARN 50"}, {"uid", "7"}, {"connectionType", "BTLE"}}},
-                                   {"net.orrindale.Amp", {{"name", "Plain"}}},
-                                   {"net.orrindale.Amp", {{"name", "Withdrawn"}, {"uid", {}}}}});
+    link.answers("getAmpList",
+                 std::vector<NativeRecord>{
+                     {"net.orrindale.Amp", {{"name", "ZARN 50"}, {"uid", "7"}, {"connectionType", "BTLE"}}},
+                     {"net.orrindale.Amp", {{"name", "Plain"}}},
+                     {"net.orrindale.Amp", {{"name", "Withdrawn"}, {"uid", {}}}}});
     EXPECT_THAT(ampList(), ElementsAre("ZARN 50|7|BTLE", "Plain||", "Withdrawn|none|"));
 }
 
