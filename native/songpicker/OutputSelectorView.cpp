@@ -12,14 +12,17 @@ constexpr Colour PRESSED_COLOUR = 0x505050;
 constexpr Colour FAINT_TEXT_COLOUR = 0x8C8C8C;
 
 constexpr double ROW_HEIGHT_SHARE = 0.72;
+// Pixels
+constexpr int INDENT = 28;
 constexpr int ROW_GAP = 2;
+
 constexpr Duration FADE_IN = 400ms;
 
 } // namespace
 
 OutputSelectorView::OutputSelectorView(const QRectF& area) {
-    setPosition(area.topLeft());
-    setSize(area.size());
+    moveTo(area.left() + INDENT, area.top());
+    setSize({area.width() - INDENT, area.height()});
     setVisible(false);
     _bar = addChild<Button>("", look(BAR_COLOUR));
     _bar->setWidth(width());

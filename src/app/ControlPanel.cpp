@@ -5,6 +5,8 @@
 #include "screens/Assets.h"
 #include "screens/Menus/AmpMenu.h"
 #include "screens/Menus/FxMenu.h"
+#include "screens/Menus/PlayBackMenu.h"
+#include "screens/Menus/SettingsMenu.h"
 #include "screens/UI/ConnectionButton.h"
 #include "screens/UI/DeviceControls.h"
 #include "screens/UI/KestraneSlider.h"
@@ -95,8 +97,8 @@ void ControlPanel::setupMenus() {
     _ampMenu = _mainContainer->addChild<AmpMenu>(tab(1), tools);
     _fxMenu = _mainContainer->addChild<FxMenu>(tab(2), tools);
 
-    _playbackMenu = _mainContainer->addChild<MenuPanel>(tab(3), TABID_PLAYBACK, "PLAYBACK", 0x344020, 570);
-    _settingsMenu = _mainContainer->addChild<MenuPanel>(tab(4), TABID_MENU, "MENU", 0x113F49, 570);
+    _mainContainer->addChild<PlayBackMenu>(tab(3), _hub.playlistManager(), _hub.musicPlayer());
+    _settingsMenu = _mainContainer->addChild<SettingsMenu>(_hub, tab(4));
 }
 
 void ControlPanel::patchModeChanged() {
@@ -182,7 +184,9 @@ void ControlPanel::showSyncIndicator(SyncIndicatorState state) {
     _modeButton->showSyncIndicator(state);
 }
 
-void ControlPanel::updateDeviceInfoLabels() {}
+void ControlPanel::updateDeviceInfoLabels() {
+    _settingsMenu->updateDeviceInfoLabels();
+}
 
 void ControlPanel::openTunerView() {}
 

@@ -17,6 +17,7 @@ class KestraneSlider;
 class MenuPanel;
 class ModeButton;
 class NumberPad;
+class SettingsMenu;
 
 class ControlPanel final : public DisplayObject, private HubScreen {
 public:
@@ -71,8 +72,7 @@ private:
     DevicePanel* _ampMenu = nullptr;
     DevicePanel* _fxMenu = nullptr;
 
-    MenuPanel* _playbackMenu = nullptr;
-    MenuPanel* _settingsMenu = nullptr;
+    SettingsMenu* _settingsMenu = nullptr;
 
     DisplayPtr<AmpConnectionView> _ampConnectionView;
 };

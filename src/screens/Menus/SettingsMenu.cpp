@@ -5,6 +5,7 @@
 #include "platform/display/DisplayStage.h"
 #include "platform/runtime/Runtime.h"
 #include "screens/ThemeConstants.h"
+#include "screens/views/AmpConnectionView.h"
 
 namespace tessary {
 namespace {
@@ -13,6 +14,7 @@ constexpr Colour HIGHLIGHT_COLOUR = 0x113F49;
 // Design pixels
 constexpr int SIDE_MARGIN = 10;
 constexpr int TOP_MARGIN = 50;
+constexpr int SCREEN_X_OFFSET = 5;
 // Screen pixels, so that no edge shows while the panel is dragged too far.
 constexpr int BACKGROUND_OVERHANG = 40;
 
@@ -98,11 +100,22 @@ void SettingsMenu::onDisplayHandler() {
     MenuPanel::onDisplayHandler();
     ampConnectionEventHandlerWorker();
     _hub.clearAmpsDetected();
+    if (_ampConnectionView && !_hub.isConnectedToAmp())
+        _ampConnectionView->scanForAmps();
 }
 
 void SettingsMenu::openScreen(const QString& rowId) {
-    if (rowId == TitleBar::TITLE_ID_CONNECT)
+    DisplayObject& contents = menuContents();
+    const double xOffset = scaled(SCREEN_X_OFFSET);
+    if (rowId == TitleBar::TITLE_ID_CONNECT) {
         _hub.clearAmpsDetected();
+        _ampConnectionView = contents.addChild<AmpConnectionView>(contents.size(), _hub, xOffset);
+    }
+}
+
+void SettingsMenu::closeSubmenus() {
+    if (_ampConnectionView)
+        _ampConnectionView->cancelConnectionTapped();
 }
 
 } // namespace tessary

@@ -7,6 +7,8 @@
 
 namespace tessary {
 
+class AmpConnectionView;
+
 class SettingsMenu final : public MenuPanel {
 public:
     SettingsMenu(Hub& hub, const TabPlace& place);
@@ -15,6 +17,7 @@ public:
 
 private:
     void onDisplayHandler() override;
+    void closeSubmenus() override;
 
     void addRows();
     void addVersionLines();
@@ -28,6 +31,9 @@ private:
     Label* _mainFirmwareVersionLabel;
     Label* _dspVersionLabel;
     Label* _bluetoothVersionLabel;
+
+    // Each is held for as long as it is open.
+    DisplayPtr<AmpConnectionView> _ampConnectionView;
 };
 
 } // namespace tessary

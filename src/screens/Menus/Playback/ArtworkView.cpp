@@ -22,7 +22,8 @@ ArtworkView::ArtworkView(double side) : Image(placeholder()) {
 
 void ArtworkView::showArtworkOf(const Track& track) {
     setTexture(placeholder());
-    _loader.run<QImage>([path = SongPicker::artworkPath(track.songID)] { return QImage(path, "png"); },
+    const QString path = SongPicker::artworkPath(track.songID);
+    _loader.run<QImage>([path] { return path.isNull() ? QImage() : QImage(path, "png"); },
                         {this, &ArtworkView::showPicture});
 }
 

@@ -1,0 +1,53 @@
+#include "core/constants.h"
+#include "hub/Hub.h"
+#include "tests/support/AppTest.h"
+
+namespace tessary::test {
+namespace {
+
+using testing::Contains;
+using testing::UnorderedElementsAre;
+
+using MenuPanelApp = AppTest;
+
+TEST_F(MenuPanelApp, ShowsTheConnectionAndTheVersionsForAsLongAsTheAmpIsThere) {
+    const QString appVersion = "Kestrane Tessary - Version " + Runtime::appVersion();
+    startAndConnect();
+    screen.openPanel("MENU");
+    EXPECT_THAT(screen.texts(), Contains("Connected to ZARN Stage 50 via BTLE"));
+    EXPECT_THAT(screen.texts().filter("Version"),
+                UnorderedElementsAre("Amp Firmware - Version 1.4", "Amp DSP - Version 1.1",
+                                     "Amp Bluetooth - Version 2.5", appVersion));
+
+    amp.switchOff();
+    EXPECT_THAT(screen.texts(), Contains("Not Connected"));
+    EXPECT_THAT(screen.texts().filter("Version"), ElementsAre(appVersion));
+}
+
+TEST_F(MenuPanelApp, AnAmpOnUsbGoesByItsFamilyName) {
+    amp.identity.bus = AmpBus::Usb;
+    startAndConnect();
+    screen.openPanel("MENU");
+    EXPECT_THAT(screen.texts(), Contains("Connected to ZARN via USB"));
+}
+
+TEST_F(MenuPanelApp, TheConnectionScreenOpensFromItsRowAndClosesWithThePanel) {
+    startAndConnect();
+    screen.openPanel("MENU");
+    screen.tap("Connected to ZARN Stage 50 via BTLE");
+    EXPECT_TRUE(screen.shows("Amps Detected:"));
+    screen.closePanel();
+    screen.openPanel("MENU");
+    EXPECT_FALSE(screen.shows("Amps Detected:"));
+}
+
+TEST_F(MenuPanelApp, TheTabAndTheProfileRowAreMarkedWhileTheAccountNeedsAttention) {
+    start();
+    screen.openPanel("MENU");
+    EXPECT_EQ(screen.texts().count("!"), 2);
+    hub().dispatchEvent(EVENT_NO_CONFLICTS_REMAINING);
+    EXPECT_EQ(screen.texts().count("!"), 0);
+}
+
+} // namespace
+} // namespace tessary::test
