@@ -14,8 +14,8 @@
 namespace tessary {
 namespace {
 
-constexpr int artworkSide = 600;
-constexpr int idLength = 16;
+constexpr int ARTWORK_SIDE = 600;
+constexpr int ID_LENGTH = 16;
 
 // Tags hold JPEG or PNG; whatever else comes out of one is not handed to a decoder.
 QImage readCover(QByteArray bytes) {
@@ -31,8 +31,8 @@ bool saveArtwork(const QByteArray& bytes, const QString& path) {
         return false;
     const int side = std::min(cover.width(), cover.height());
     QImage square = cover.copy((cover.width() - side) / 2, (cover.height() - side) / 2, side, side);
-    if (side > artworkSide)
-        square = square.scaledToWidth(artworkSide, Qt::SmoothTransformation);
+    if (side > ARTWORK_SIDE)
+        square = square.scaledToWidth(ARTWORK_SIDE, Qt::SmoothTransformation);
     QSaveFile file(path);
     return file.open(QFile::WriteOnly) && square.save(&file, "png") && file.commit();
 }
@@ -47,7 +47,7 @@ ImportedSong importSong(const QString& path, const QString& artworkDirectory) {
     const QFileInfo file(path);
     const QString url = QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded);
     const QString id =
-        QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha1).toHex().left(idLength);
+        QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha1).toHex().left(ID_LENGTH);
     const QJsonObject record{
         {"ID", id},
         {"title", song.title.isEmpty() ? file.completeBaseName() : song.title},

@@ -12,13 +12,13 @@
 namespace tessary::test {
 namespace {
 
-constexpr double amplitude = 0.5;
+constexpr double AMPLITUDE = 0.5;
 
 QByteArray sine(const Song& song) {
     std::vector<Sound::StoredFrame> frames(static_cast<std::size_t>(song.seconds * FRAMES_PER_SECOND));
     for (int i = 0; Sound::StoredFrame & frame : frames) {
         const double angle = 2 * std::numbers::pi * song.hertz * i++ / FRAMES_PER_SECOND;
-        frame.left = frame.right = static_cast<std::int16_t>(32767 * amplitude * std::sin(angle));
+        frame.left = frame.right = static_cast<std::int16_t>(32767 * AMPLITUDE * std::sin(angle));
     }
     return {reinterpret_cast<const char*>(frames.data()), std::ssize(frames) * 4};
 }
@@ -120,7 +120,7 @@ int loudnessOf(std::span<const SoundFrame> frames) {
     float peak = 0;
     for (const SoundFrame& frame : frames)
         peak = std::max({peak, frame.left, frame.right});
-    return toNearestTen(100 * peak / amplitude);
+    return toNearestTen(100 * peak / AMPLITUDE);
 }
 
 } // namespace tessary::test

@@ -6,9 +6,9 @@
 namespace tessary {
 namespace {
 
-constexpr int semitonesPerOctave = 12;
-constexpr std::array<const char*, semitonesPerOctave> noteNames{"C",  "C#", "D",  "D#", "E",  "F",
-                                                                "F#", "G",  "G#", "A",  "A#", "B"};
+constexpr int SEMITONES_PER_OCTAVE = 12;
+constexpr std::array<const char*, SEMITONES_PER_OCTAVE> NOTE_NAMES{"C",  "C#", "D",  "D#", "E",  "F",
+                                                                   "F#", "G",  "G#", "A",  "A#", "B"};
 
 } // namespace
 
@@ -21,18 +21,18 @@ Note Note::CreateNewFromNoteAndOctave(const QString& name, int octave, int fineT
 }
 
 int Note::GetMidiValueFromNoteAndOctave(const QString& name, int octave) {
-    const auto found = std::find(noteNames.begin(), noteNames.end(), name);
-    if (found == noteNames.end())
+    const auto found = std::find(NOTE_NAMES.begin(), NOTE_NAMES.end(), name);
+    if (found == NOTE_NAMES.end())
         return -1;
-    return (octave - octaveForLowC) * semitonesPerOctave + static_cast<int>(found - noteNames.begin());
+    return (octave - octaveForLowC) * SEMITONES_PER_OCTAVE + static_cast<int>(found - NOTE_NAMES.begin());
 }
 
 QString Note::getNoteFromMidiValue(int midiValue) {
-    return midiValue < 0 ? "?" : noteNames[midiValue % semitonesPerOctave];
+    return midiValue < 0 ? "?" : NOTE_NAMES[midiValue % SEMITONES_PER_OCTAVE];
 }
 
 int Note::getOctaveFromMidiValue(int midiValue) {
-    return midiValue / semitonesPerOctave + octaveForLowC;
+    return midiValue / SEMITONES_PER_OCTAVE + octaveForLowC;
 }
 
 QString Note::getNoteAndOctaveFromMidiValue(int midiValue) {

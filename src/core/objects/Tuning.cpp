@@ -14,7 +14,7 @@ struct Definition {
     std::array<int, 6> midiNotes;
 };
 
-constexpr std::array definitions{
+constexpr std::array DEFINITIONS{
     Definition{TUNING_ID_STANDARD, "Standard Tuning", {40, 45, 50, 55, 59, 64}},
     Definition{TUNING_ID_OPEN_G, "Open G (D, G, D, G, B, D)", {38, 43, 50, 55, 59, 62}},
     Definition{TUNING_ID_DROP_D, "Drop D Tuning (D, A, D, G, B, E)", {38, 45, 50, 55, 59, 64}},
@@ -26,7 +26,7 @@ constexpr std::array definitions{
     Definition{TUNING_ID_DROP_B, "Drop B (B, F#, B, E, G#, C#)", {35, 42, 47, 52, 56, 61}},
 };
 
-constexpr int highestFineValue = 127 * Note::FINE_STEPS_PER_SEMITONE;
+constexpr int HIGHEST_FINE_VALUE = 127 * Note::FINE_STEPS_PER_SEMITONE;
 
 // Neighbours meet at their midpoint, which goes to the lower one; the outer strings take all the rest.
 void setCaptureRanges(std::vector<Note>& strings) {
@@ -36,14 +36,14 @@ void setCaptureRanges(std::vector<Note>& strings) {
         strings[i - 1].StringFineMax = midpoint;
         strings[i].StringFineMin = midpoint + 1;
     }
-    strings.back().StringFineMax = highestFineValue;
+    strings.back().StringFineMax = HIGHEST_FINE_VALUE;
 }
 
 } // namespace
 
 Tuning::Tuning(QString id) : Id(std::move(id)) {
-    const auto definition = std::ranges::find(definitions, Id, &Definition::id);
-    if (definition == definitions.end())
+    const auto definition = std::ranges::find(DEFINITIONS, Id, &Definition::id);
+    if (definition == DEFINITIONS.end())
         return;
     Name = definition->name;
     for (const int midiNote : definition->midiNotes)
@@ -53,7 +53,7 @@ Tuning::Tuning(QString id) : Id(std::move(id)) {
 
 std::vector<Tuning> Tuning::all() {
     std::vector<Tuning> tunings;
-    for (const Definition& definition : definitions)
+    for (const Definition& definition : DEFINITIONS)
         tunings.emplace_back(definition.id);
     return tunings;
 }

@@ -6,7 +6,7 @@
 namespace tessary {
 namespace {
 
-constexpr std::int64_t bytesPerFrame = sizeof(SoundFrame);
+constexpr std::int64_t BYTES_PER_FRAME = sizeof(SoundFrame);
 
 QAudioFormat frameFormat() {
     QAudioFormat format;
@@ -19,21 +19,21 @@ QAudioFormat frameFormat() {
 class DeviceOutput final : public SoundOutput {
 public:
     explicit DeviceOutput(const QAudioDevice& device) : _sink(device, frameFormat()) {
-        _sink.setBufferSize(BUFFER_FRAMES * bytesPerFrame);
+        _sink.setBufferSize(BUFFER_FRAMES * BYTES_PER_FRAME);
         _stream = _sink.start();
     }
     ~DeviceOutput() override { _sink.reset(); }
 
     bool isOpen() const { return _stream && _sink.state() != QAudio::StoppedState; }
 
-    std::int64_t framesFree() const override { return isOpen() ? _sink.bytesFree() / bytesPerFrame : 0; }
+    std::int64_t framesFree() const override { return isOpen() ? _sink.bytesFree() / BYTES_PER_FRAME : 0; }
 
     std::int64_t framesPlayed() const override {
         return std::min(_written, _sink.processedUSecs() * FRAMES_PER_SECOND / 1'000'000);
     }
 
     void write(std::span<const SoundFrame> frames) override {
-        _stream->write(reinterpret_cast<const char*>(frames.data()), std::ssize(frames) * bytesPerFrame);
+        _stream->write(reinterpret_cast<const char*>(frames.data()), std::ssize(frames) * BYTES_PER_FRAME);
         _written += std::ssize(frames);
     }
 

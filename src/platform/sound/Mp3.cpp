@@ -10,10 +10,10 @@
 namespace tessary {
 namespace {
 
-constexpr int channels = 2;
+constexpr int CHANNELS = 2;
 // A few megabytes of mp3 can unfold into gigabytes, and a tag's text can be as long as it likes.
-constexpr int longestSongSeconds = 2 * 60 * 60;
-constexpr int longestTagText = 250;
+constexpr int LONGEST_SONG_SECONDS = 2 * 60 * 60;
+constexpr int LONGEST_TAG_TEXT = 250;
 
 void require(bool condition, const char* otherwise) {
     if (!condition)
@@ -35,7 +35,7 @@ public:
         _seconds = static_cast<double>(mpg123_length(handle())) / rate();
         // Some tools lose the last frame or two, which does the song no harm.
         require(_seconds > static_cast<double>(promised) / rate() - 0.25, "it is cut off");
-        require(_seconds <= longestSongSeconds, "it is too long");
+        require(_seconds <= LONGEST_SONG_SECONDS, "it is too long");
     }
 
     mpg123_handle* handle() const { return _handle.get(); }
@@ -66,16 +66,16 @@ public:
 
     void setRate(long rate) {
         _rate = rate;
-        require(syn123_setup_resample(_resampler.get(), rate, FRAMES_PER_SECOND, channels, 0, 0) == SYN123_OK,
+        require(syn123_setup_resample(_resampler.get(), rate, FRAMES_PER_SECOND, CHANNELS, 0, 0) == SYN123_OK,
                 "its sample rate is not supported");
     }
 
     void append(std::span<float> samples) {
         if (_rate != FRAMES_PER_SECOND)
             samples = resample(samples);
-        const std::size_t count = samples.size() / channels;
+        const std::size_t count = samples.size() / CHANNELS;
         const std::size_t end = _frames.size();
-        require(end + count <= std::size_t{longestSongSeconds + 1} * FRAMES_PER_SECOND, "it is too long");
+        require(end + count <= std::size_t{LONGEST_SONG_SECONDS + 1} * FRAMES_PER_SECOND, "it is too long");
         _frames.resize(end + count);
         syn123_conv(_frames.data() + end, MPG123_ENC_SIGNED_16, count * sizeof(Sound::StoredFrame),
                     samples.data(), MPG123_ENC_FLOAT_32, samples.size_bytes(), nullptr, nullptr, nullptr);
@@ -83,15 +83,15 @@ public:
 
 private:
     std::span<float> resample(std::span<float> samples) {
-        const std::size_t count = samples.size() / channels;
-        _resampled.resize(syn123_resample_count(_rate, FRAMES_PER_SECOND, count) * channels);
+        const std::size_t count = samples.size() / CHANNELS;
+        _resampled.resize(syn123_resample_count(_rate, FRAMES_PER_SECOND, count) * CHANNELS);
         const std::size_t made = syn123_resample(_resampler.get(), _resampled.data(), samples.data(), count);
-        return std::span(_resampled).first(made * channels);
+        return std::span(_resampled).first(made * CHANNELS);
     }
 
     std::vector<Sound::StoredFrame>& _frames;
     std::unique_ptr<syn123_handle, decltype(&syn123_del)> _resampler{
-        syn123_new(FRAMES_PER_SECOND, channels, MPG123_ENC_FLOAT_32, 0, nullptr), syn123_del};
+        syn123_new(FRAMES_PER_SECOND, CHANNELS, MPG123_ENC_FLOAT_32, 0, nullptr), syn123_del};
     std::vector<float> _resampled;
     long _rate = FRAMES_PER_SECOND;
 };
@@ -119,7 +119,7 @@ Sound decode(const Mp3File& file, const std::stop_token& stop) {
 QString tagText(const mpg123_string* text) {
     if (!text || text->fill == 0)
         return "";
-    return QString::fromUtf8(text->p, qstrnlen(text->p, text->fill)).left(longestTagText).simplified();
+    return QString::fromUtf8(text->p, qstrnlen(text->p, text->fill)).left(LONGEST_TAG_TEXT).simplified();
 }
 
 QString oldTagText(std::span<const char> field) {

@@ -6,7 +6,7 @@
 namespace tessary {
 namespace {
 
-constexpr Duration feedInterval = 25ms;
+constexpr Duration FEED_INTERVAL = 25ms;
 
 } // namespace
 
@@ -55,7 +55,7 @@ void SoundPlayer::play(double position) {
         return;
     _output = SoundSystem::open(_outputName);
     fillOutput();
-    _feedTimer.start(feedInterval);
+    _feedTimer.start(FEED_INTERVAL);
 }
 
 void SoundPlayer::stop() {

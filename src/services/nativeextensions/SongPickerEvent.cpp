@@ -10,7 +10,7 @@ namespace tessary {
 namespace {
 
 // A length must still fit an `int` as milliseconds.
-constexpr int longestDuration = std::numeric_limits<int>::max() / 1000;
+constexpr int LONGEST_DURATION = std::numeric_limits<int>::max() / 1000;
 
 QString textOf(const QJsonValue& value) {
     return value.isDouble() ? value.toVariant().toString() : value.toString("");
@@ -18,7 +18,7 @@ QString textOf(const QJsonValue& value) {
 
 int secondsOf(const QJsonValue& value) {
     const double seconds = value.isString() ? value.toString().toDouble() : value.toDouble();
-    return seconds > 0 ? static_cast<int>(std::min<double>(seconds, longestDuration)) : 0;
+    return seconds > 0 ? static_cast<int>(std::min<double>(seconds, LONGEST_DURATION)) : 0;
 }
 
 } // namespace

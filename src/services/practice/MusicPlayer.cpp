@@ -8,7 +8,7 @@
 namespace tessary {
 namespace {
 
-constexpr Duration progressInterval = 50ms;
+constexpr Duration PROGRESS_INTERVAL = 50ms;
 
 bool isAllowedSpeed(double speed) {
     return speed >= MusicPlayer::PLAYBACK_SPEED_MIN && speed <= MusicPlayer::PLAYBACK_SPEED_MAX;
@@ -139,7 +139,7 @@ void MusicPlayer::startAt(int position) {
     }
     // It keeps its beat, or a finger that drags the position along would never see any progress.
     if (!_progressTimer.running())
-        _progressTimer.start(progressInterval);
+        _progressTimer.start(PROGRESS_INTERVAL);
 }
 
 void MusicPlayer::reportProgress() {

@@ -56,7 +56,6 @@ void PlaylistManager::addSong(const SongRecord& song) {
     const auto track = std::make_shared<Track>();
     track->artist = song.artist;
     track->title = song.title;
-    track->album = track->pathToFile = "";
     track->trackLengthSeconds = song.duration;
     track->songUrl = song.url;
     track->songID = song.ID;
@@ -89,7 +88,6 @@ void PlaylistManager::addFiles(const QStringList& paths, const std::vector<Mp3De
         track.title = file.title;
         track.album = file.album;
         track.pathToFile = QDir::toNativeSeparators(QFileInfo(paths[i]).absoluteFilePath());
-        track.songUrl = track.songID = "";
     }
     saveTracks(std::move(batch));
 }
