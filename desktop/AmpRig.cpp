@@ -1,6 +1,10 @@
 #include "desktop/AmpRig.h"
 
+#include "native/SystemAudioRoutes.h"
 #include "native/amplink/TcpTransport.h"
+#include "native/amplink/bluetooth/BluetoothTransport.h"
+#include "native/amplink/bluetooth/SystemRadio.h"
+#include "native/amplink/usb/UsbTransport.h"
 #include "platform/runtime/Runtime.h"
 
 #include <QRegularExpression>
@@ -35,15 +39,22 @@ std::vector<AmpTransport*> AmpRig::setUp(const AmpChoice& choice) {
     case AmpChoice::Kind::Simulated:
         _simulatedAmp = &_room.addAmp();
         break;
+    case AmpChoice::Kind::Hardware:
+        _realRoutes = std::make_unique<SystemAudioRoutes>();
+        return {own(std::make_unique<UsbTransport>()),
+                own(std::make_unique<BluetoothTransport>(makeSystemRadio()))};
     case AmpChoice::Kind::Tcp:
         // On iOS the app only connects to an amp that the phone plays through.
         _room.addAudioOutput(TcpTransport::AMP_NAME);
-        return {_realTransports.emplace_back(std::make_unique<TcpTransport>(choice.host, choice.port)).get()};
-    case AmpChoice::Kind::Hardware:
+        return {own(std::make_unique<TcpTransport>(choice.host, choice.port))};
     case AmpChoice::Kind::None:
         break;
     }
     return {&_room};
+}
+
+AmpTransport* AmpRig::own(std::unique_ptr<AmpTransport> transport) {
+    return _realTransports.emplace_back(std::move(transport)).get();
 }
 
 } // namespace tessary

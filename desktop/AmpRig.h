@@ -34,6 +34,7 @@ public:
 
 private:
     std::vector<AmpTransport*> setUp(const AmpChoice& choice);
+    AmpTransport* own(std::unique_ptr<AmpTransport> transport);
 
     SimulatedRoom _room;
     SimulatedAmp* _simulatedAmp = nullptr;

@@ -12,6 +12,8 @@ install_packages() {
 
     local installed missing
     installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
+    # Either JACK server will do, and installing one would remove the other.
+    installed=$(sed 's/^jackd2$/jackd1/' <<<"$installed")
     mapfile -t missing < <(grep -Ev '^(#|$)' "$root/packages.txt" | grep -Fxv -f <(echo "$installed"))
     ((${#missing[@]} > 0)) || return 0
 

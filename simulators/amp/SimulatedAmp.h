@@ -15,7 +15,6 @@ struct AmpIdentity {
     struct Version {
         std::uint8_t major;
         std::uint8_t minor;
-        auto operator<=>(const Version&) const = default;
     };
 
     QString name = "ZARN Stage 50";

@@ -77,7 +77,8 @@ void SimulatedAmp::obeyCommand(std::uint8_t command, ByteSpan data) {
 
 void SimulatedAmp::obeyPresetCommand(std::uint8_t command, std::uint8_t action, std::uint8_t number,
                                      ByteSpan data) {
-    const bool knowsGroups = identity.firmware >= AmpIdentity::Version{1, 3};
+    const bool knowsGroups =
+        std::pair<int, int>(identity.firmware.major, identity.firmware.minor) >= std::pair(1, 3);
     if (action == Set) {
         reply({command, store(command, number, data) ? Stored : NotStored, number});
     } else if (command == ActivePreset) {

@@ -1,5 +1,6 @@
 #include "desktop/AmpRig.h"
 
+#include "tests/support/JackServer.h"
 #include "tests/support/PlatformTest.h"
 
 namespace tessary::test {
@@ -29,6 +30,25 @@ TEST_F(AmpRigTest, AnIPhonePlaysThroughTheAmpThatWasChosen) {
     EXPECT_EQ(outputs("simulated"), "ZARN Stage 50");
     EXPECT_EQ(outputs("tcp:localhost:5004"), "ZARN");
     EXPECT_EQ(outputs("none"), "");
+}
+
+TEST_F(AmpRigTest, WithoutHardwareScansStillAnswerAndEachLackIsToldOnce) {
+    isolateMidi();
+    testing::internal::CaptureStderr();
+    AmpRig rig(runtime, HostKind::IOS, {AmpChoice::Kind::Hardware});
+    QStringList codes;
+    rig.link().addEventListener(ExtensionContext::STATUS, this,
+                                [&](const StatusEvent& event) { codes << event.code; });
+    for (int scan = 0; scan < 2; ++scan) {
+        rig.link().call("scanForAmps", {QString()});
+        clock.settle();
+    }
+    EXPECT_THAT(codes, ElementsAre("[AmpsFound]0", "[AmpsFound]0"));
+    EXPECT_EQ(std::get<int>(rig.link().call("getBluetoothStatus")), 5);
+    EXPECT_THAT(rig.audioRoutes().pairedDevices(), IsEmpty());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("No USB amp can be found: [^\n]*no JACK server is running\n"
+                                      "No Bluetooth amp can be found: there is no Bluetooth adapter\n"));
 }
 
 } // namespace

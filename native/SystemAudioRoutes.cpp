@@ -1,0 +1,43 @@
+#include "native/SystemAudioRoutes.h"
+
+#include <QAudioDevice>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QMediaDevices>
+
+namespace tessary {
+namespace {
+
+constexpr int BLUEZ_TIMEOUT_MS = 1000;
+
+// The properties of each interface of each object.
+using ManagedObjects = QMap<QDBusObjectPath, QMap<QString, QVariantMap>>;
+
+} // namespace
+
+QStringList SystemAudioRoutes::outputNames() {
+    QStringList names;
+    for (const QAudioDevice& output : QMediaDevices::audioOutputs())
+        names << output.description();
+    return names;
+}
+
+// Qt Bluetooth can't list the paired devices, so BlueZ is asked directly.
+std::vector<PairedDevice> SystemAudioRoutes::pairedDevices() {
+    const auto request = QDBusMessage::createMethodCall(
+        "org.bluez", "/", "org.freedesktop.DBus.ObjectManager", "GetManagedObjects");
+    const QDBusMessage reply = QDBusConnection::systemBus().call(request, QDBus::Block, BLUEZ_TIMEOUT_MS);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.signature() != "a{oa{sa{sv}}}")
+        return {};
+
+    std::vector<PairedDevice> devices;
+    for (const auto& interfaces : qdbus_cast<ManagedObjects>(reply.arguments().constFirst())) {
+        const QVariantMap device = interfaces.value("org.bluez.Device1");
+        if (device.value("Paired").toBool())
+            devices.push_back({device.value("Name").toString(), device.value("Address").toString()});
+    }
+    return devices;
+}
+
+} // namespace tessary

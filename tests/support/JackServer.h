@@ -1,0 +1,52 @@
+// Real MIDI ports without any hardware: a private JACK server, and a simulated amp plugged into it.
+#pragma once
+
+#include "platform/events/Callback.h"
+#include "simulators/amp/SimulatedAmp.h"
+
+#include <QProcess>
+
+#include <jack/types.h>
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+
+namespace tessary::test {
+
+// Points this process away from the machine's own MIDI systems, at a JACK server name that nobody else uses.
+QString isolateMidi();
+
+class JackServer {
+public:
+    // Throws when the server doesn't come up.
+    JackServer();
+    ~JackServer() { stop(); }
+
+    void stop();
+
+private:
+    QProcess _process;
+};
+
+// A device of that name with a port each way. It leaves when it is destroyed or the amp hangs up.
+class JackCable : public Owner {
+public:
+    JackCable(SimulatedAmp& amp, const char* deviceName);
+    ~JackCable() { unplug(); }
+
+private:
+    void process(jack_nframes_t frames);
+    void transmit(const Bytes& message);
+    void unplug();
+
+    Callback<Bytes> _toAmp;
+    jack_client_t* _client = nullptr;
+    jack_port_t* _input = nullptr;
+    jack_port_t* _output = nullptr;
+    std::atomic<bool> _serverStopped = false;
+    std::mutex _mutex;
+    std::deque<Bytes> _outbox;
+};
+
+} // namespace tessary::test
