@@ -42,10 +42,10 @@ int area(QSize size) {
 } // namespace
 
 Packing pack(std::span<const QSize> sizes, int gap, int maxSide) {
-    constexpr int widthStep = 8;
+    constexpr int WIDTH_STEP = 8;
     Packing best;
     const int widest = std::ranges::max(sizes, {}, &QSize::width).width();
-    for (int width = widest; width <= maxSide; width += widthStep) {
+    for (int width = widest; width <= maxSide; width += WIDTH_STEP) {
         Packing packing = packWithin(sizes, gap, width);
         if (packing.sheet.height() <= maxSide &&
             (best.places.empty() || area(packing.sheet) < area(best.sheet)))

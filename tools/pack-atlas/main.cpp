@@ -3,6 +3,7 @@
 // Draws every SVG of FOLDER, with SCALE pixels to each of its units, into the one PNG file PICTURE, and
 // writes where each of them is into the XML file DESCRIPTION.
 #include "Packing.h"
+#include "Palette.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -19,9 +20,9 @@ namespace tessary {
 namespace {
 
 // Keeps smooth scaling from blending a picture with its neighbour.
-constexpr int gap = 2;
+constexpr int GAP = 2;
 // The largest texture that every phone's graphics take.
-constexpr int maxSide = 4096;
+constexpr int MAX_SIDE = 4096;
 
 struct Picture {
     QString name;
@@ -61,7 +62,8 @@ void writeSheet(const QString& path, std::span<const Picture> pictures, const Pa
     for (size_t i = 0; i < pictures.size(); ++i)
         painter.drawImage(packing.places[i].topLeft(), pictures[i].image);
     painter.end();
-    require(sheet.save(path, "PNG"), "cannot write " + path);
+    // The app keeps a decoded atlas for good, and a palette makes it a quarter of the size.
+    require(reduceToPalette(sheet).save(path, "PNG"), "cannot write " + path);
 }
 
 void writeDescription(const QString& path, const QString& sheetName, double scale,
@@ -96,7 +98,7 @@ void packAtlas(const QStringList& arguments) {
     std::vector<QSize> sizes;
     for (const Picture& picture : pictures)
         sizes.push_back(picture.image.size());
-    const Packing packing = pack(sizes, gap, maxSide);
+    const Packing packing = pack(sizes, GAP, MAX_SIDE);
     require(!packing.places.empty(), "the pictures do not fit into one texture");
 
     writeSheet(arguments[3], pictures, packing);
