@@ -13,6 +13,7 @@
 #include "screens/UI/ModeButton.h"
 #include "screens/UI/NumberPad.h"
 #include "screens/views/AmpConnectionView.h"
+#include "screens/views/TunerView.h"
 
 namespace tessary {
 namespace {
@@ -188,8 +189,14 @@ void ControlPanel::updateDeviceInfoLabels() {
     _settingsMenu->updateDeviceInfoLabels();
 }
 
-void ControlPanel::openTunerView() {}
+void ControlPanel::openTunerView() {
+    if (!_tunerView && !_settingsMenu->isSnappedOut())
+        _tunerView = _mainContainer->addChild<TunerView>(size(), _hub);
+}
 
-void ControlPanel::closeTunerView() {}
+void ControlPanel::closeTunerView() {
+    if (_tunerView)
+        _tunerView->dispose();
+}
 
 } // namespace tessary

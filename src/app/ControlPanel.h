@@ -18,6 +18,7 @@ class MenuPanel;
 class ModeButton;
 class NumberPad;
 class SettingsMenu;
+class TunerView;
 
 class ControlPanel final : public DisplayObject, private HubScreen {
 public:
@@ -75,6 +76,7 @@ private:
     SettingsMenu* _settingsMenu = nullptr;
 
     DisplayPtr<AmpConnectionView> _ampConnectionView;
+    DisplayPtr<TunerView> _tunerView;
 };
 
 } // namespace tessary

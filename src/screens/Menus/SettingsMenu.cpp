@@ -6,6 +6,8 @@
 #include "platform/runtime/Runtime.h"
 #include "screens/ThemeConstants.h"
 #include "screens/views/AmpConnectionView.h"
+#include "screens/views/HelpView.h"
+#include "screens/views/TunerView.h"
 
 namespace tessary {
 namespace {
@@ -110,12 +112,25 @@ void SettingsMenu::openScreen(const QString& rowId) {
     if (rowId == TitleBar::TITLE_ID_CONNECT) {
         _hub.clearAmpsDetected();
         _ampConnectionView = contents.addChild<AmpConnectionView>(contents.size(), _hub, xOffset);
+    } else if (rowId == TitleBar::TITLE_ID_TUNER && !_tunerView) {
+        _tunerView = contents.addChild<TunerView>(contents.size(), _hub, xOffset);
+    } else if (rowId == TitleBar::TITLE_ID_HELP && !_helpView) {
+        _helpView = contents.addChild<HelpView>(contents.size(), _hub, xOffset);
     }
 }
 
+void SettingsMenu::abortAllSpinners() {
+    if (_tunerView)
+        _tunerView->abortAllSpinners();
+}
+
 void SettingsMenu::closeSubmenus() {
+    if (_tunerView)
+        _tunerView->closeButtonTapped();
     if (_ampConnectionView)
         _ampConnectionView->cancelConnectionTapped();
+    if (_helpView)
+        _helpView->closeButtonTapped();
 }
 
 } // namespace tessary

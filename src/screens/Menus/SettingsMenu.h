@@ -8,6 +8,8 @@
 namespace tessary {
 
 class AmpConnectionView;
+class HelpView;
+class TunerView;
 
 class SettingsMenu final : public MenuPanel {
 public:
@@ -17,6 +19,7 @@ public:
 
 private:
     void onDisplayHandler() override;
+    void abortAllSpinners() override;
     void closeSubmenus() override;
 
     void addRows();
@@ -34,6 +37,8 @@ private:
 
     // Each is held for as long as it is open.
     DisplayPtr<AmpConnectionView> _ampConnectionView;
+    DisplayPtr<TunerView> _tunerView;
+    DisplayPtr<HelpView> _helpView;
 };
 
 } // namespace tessary
