@@ -105,7 +105,7 @@ void Hub::undoEdits(const Patch& editedPatch) {
 }
 
 void Hub::lookUpAmpSlot(int slot) {
-    _parts->queue.requestPatchFromZarn(slot);
+    _parts->saver.lookUpAmpSlot(slot);
 }
 
 bool Hub::checkCanSaveToAmp() const {

@@ -83,19 +83,46 @@ bool PatchSaver::checkCanSaveToAmp() const {
 void PatchSaver::undoEdits(const Patch& editedPatch) {
     if (SaveDialog* dialog = _hub.screen.patchEditor())
         dialog->undoPressed = true;
-    reloadPatch(editedPatch);
+    if (editedPatch.isLibraryPatch()) {
+        reloadPatch(editedPatch);
+    } else if (_hub.presets.inAmpMode()) {
+        _slotBeingUndone = editedPatch.number();
+        reloadPatch(editedPatch);
+    } else {
+        // The amp has gone. The slot is read afresh when it is back.
+        _hub.presets.forgetAmpSlot(editedPatch.number());
+        completeUndo();
+    }
 }
 
-bool PatchSaver::completeUndo() {
+void PatchSaver::lookUpAmpSlot(int slot) {
+    _lookUp = {slot};
+    _hub.queue.requestPatchFromZarn(slot);
+}
+
+bool PatchSaver::acceptSlotDump(int slot) {
+    return !_lookUp || _lookUp->slot != slot || !std::exchange(_lookUp, std::nullopt)->overtaken;
+}
+
+void PatchSaver::slotDumpApplied(int slot) {
+    if (_slotBeingUndone != slot)
+        return;
+    _slotBeingUndone.reset();
+    completeUndo();
+    _hub.midiOut.sendPatch(_hub.presets.activePatch());
+}
+
+void PatchSaver::completeUndo() {
     SaveDialog* dialog = _hub.screen.patchEditor();
-    if (!dialog || !std::exchange(dialog->undoPressed, false))
-        return false;
-    dialog->undoCompleted();
-    return true;
+    if (dialog && std::exchange(dialog->undoPressed, false))
+        dialog->undoCompleted();
 }
 
 void PatchSaver::saveToAmp(const SaveRequest& request) {
+    if (_lookUp && _lookUp->slot == request.ampSlot)
+        _lookUp->overtaken = true;
     const PatchPtr copy = copyForSlot(request, *request.ampSlot);
+    copy->id = 0;
     _hub.presets.replacePatch(PatchMode::ZARN, *request.ampSlot, copy);
     _hub.storage.deviceDAO()->savePatch(copy, {}, false, PatchMode::ZARN);
 }
@@ -154,11 +181,15 @@ void PatchSaver::takeBack(const PatchPtr& copy, const PatchPtr& earlier, int ear
     if (wasActive) {
         presets.setActivePatchIndex(earlierActiveIndex);
         presets.syncPatch(false);
+    } else if (presets.inAmpMode() && presets.activePatch()->isDirty()) {
+        // The save's program change has taken the edits off the amp.
+        _hub.midiOut.sendPatch(presets.activePatch());
     }
 }
 
 void PatchSaver::reloadPatch(const Patch& patch) {
-    if (_hub.presets.inAmpMode())
+    // The mode may have changed under the dialog, so it doesn't tell where the preset is stored.
+    if (!patch.isLibraryPatch())
         return _hub.queue.requestPatchFromZarn(patch.number());
     const auto loaded = [this](const QueryResult<PatchList>& found) {
         if (found.ok() && found.data.size() == 1)

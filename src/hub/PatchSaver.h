@@ -17,10 +17,20 @@ public:
     bool checkCanSaveToAmp() const;
 
     void undoEdits(const Patch& editedPatch);
-    // Closes the dialog if it waits for an undo, and says whether it did.
-    bool completeUndo();
+    void lookUpAmpSlot(int slot);
+
+    // Asked of each dump of a slot. False when a save has overtaken it, so that it holds what the slot held
+    // before.
+    bool acceptSlotDump(int slot);
+    // The dump is in the list: it completes an undo of that slot.
+    void slotDumpApplied(int slot);
 
 private:
+    struct LookUp {
+        int slot;
+        bool overtaken = false;
+    };
+
     void saveToAmp(const SaveRequest& request);
     // The copy's place in the library; missing when the save is refused.
     std::optional<int> saveToLibrary(const SaveRequest& request, const Callback<SaveResult>& progress);
@@ -28,8 +38,12 @@ private:
     void takeBack(const PatchPtr& copy, const PatchPtr& earlier, int earlierActiveIndex);
     void reloadPatch(const Patch& patch);
     void libraryPatchReloaded(const PatchPtr& patch);
+    void completeUndo();
 
     HubParts& _hub;
+    // Each is there until the amp has answered.
+    std::optional<LookUp> _lookUp;
+    std::optional<int> _slotBeingUndone;
 };
 
 } // namespace tessary

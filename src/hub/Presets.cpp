@@ -5,13 +5,15 @@
 namespace tessary {
 namespace {
 
+PatchPtr unreadSlot(int slot) {
+    return std::make_shared<Patch>(
+        PatchRecord{}, PatchLabel{.number = slot, .name = UNSYNCED_PATCH_NAME, .artist = "", .track = ""});
+}
+
 PatchList unreadSlots() {
     PatchList patches;
-    for (int slot = 0; slot < AMP_SLOT_COUNT; ++slot) {
-        patches.push_back(std::make_shared<Patch>(
-            PatchRecord{},
-            PatchLabel{.number = slot, .name = UNSYNCED_PATCH_NAME, .artist = "", .track = ""}));
-    }
+    for (int slot = 0; slot < AMP_SLOT_COUNT; ++slot)
+        patches.push_back(unreadSlot(slot));
     return patches;
 }
 
@@ -57,6 +59,10 @@ void Presets::replacePatch(PatchMode list, int index, PatchPtr patch) {
         return;
     watchActivePatch();
     _hub.screen.ReloadPatchScroller();
+}
+
+void Presets::forgetAmpSlot(int slot) {
+    replacePatch(PatchMode::ZARN, slot, unreadSlot(slot));
 }
 
 void Presets::forgetAmpSlots() {

@@ -25,7 +25,8 @@ public:
     void setLibrary(PatchList patches);
     // The top bar follows; the dials wait for `displayActivePatch`.
     void replacePatch(PatchMode list, int index, PatchPtr patch);
-    // Every slot goes back to unread.
+    // The slot, or every slot, goes back to unread.
+    void forgetAmpSlot(int slot);
     void forgetAmpSlots();
 
     int activePatchIndex() const { return _activePatchIndex; }

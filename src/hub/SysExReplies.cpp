@@ -62,6 +62,8 @@ void SysExReplies::HandleMidiSysExPatchSet(ByteSpan dump) {
     if (dump.size() < PATCH_DUMP_LENGTH || slot >= AMP_SLOT_COUNT)
         return;
     const bool isActivePatch = dump[COM_MIDI_SysExOffset_Command] == MidiCodes::SYSEX_COMMAND_PATCH_1_ACTIVE;
+    if (!isActivePatch && !_hub.saver.acceptSlotDump(slot))
+        return;
     const PatchPtr patch = MidiUtil::CreatePatchFromSysEx(dump, _hub.storage.catalogue());
     const SaveDialog* dialog = _hub.screen.patchEditor();
     if (patch->isValid() && dialog && !dialog->undoPressed)
@@ -96,8 +98,8 @@ void SysExReplies::applyDump(const PatchPtr& patch, bool isActivePatch) {
     if (presets.activePatch() == patch)
         presets.displayActivePatch();
     _hub.queue.dumpApplied();
-    if (_hub.saver.completeUndo())
-        _hub.midiOut.sendPatch(presets.activePatch());
+    if (!isActivePatch)
+        _hub.saver.slotDumpApplied(patch->number());
 }
 
 void SysExReplies::logUnreadableDump(int slot) {

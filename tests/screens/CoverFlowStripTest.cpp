@@ -87,7 +87,7 @@ TEST_F(SpinnerMotion, TheLastStepOfADragSetsHowLongAndHowFarItFlings) {
         motion.drag(step);
         motion.release();
         int counted = 0;
-        for (; motion.isFlinging(); ++counted)
+        for (; motion.isTurning(); ++counted)
             clock.advance(25ms);
         clock.advance(240ms);
         EXPECT_EQ(counted, ticks) << step;

@@ -76,6 +76,7 @@ public:
     // Makes the stage's present model and on/off state the saved ones.
     void markDeviceSaved(const Stage& stage);
 
+    bool isLibraryPatch() const { return id > 0; }
     bool isValid() const { return preAmp() && powerAmp() && cabinet(); }
     // Compares with the saved copies, so undoing a change makes the preset clean again.
     bool isDirty() const;

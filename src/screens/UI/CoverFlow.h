@@ -31,8 +31,7 @@ public:
     void onTouch(const Touch& touch);
 
     int selectedDataIndex() const { return _motion.strip().selectedDataIndex(); }
-    // Under a finger or in a fling, it is not yet known where it will stop.
-    bool isTurning() const { return _touchId || _motion.isFlinging(); }
+    bool isTurning() const { return _touchId || _motion.isTurning(); }
 
 private:
     bool isSolid() const override { return true; }

@@ -19,7 +19,8 @@ public:
         : _strip(strip), _tileLength(tileLength) {}
 
     const CoverFlowStrip& strip() const { return _strip; }
-    bool isFlinging() const { return _spinTimer.running(); }
+    // In a fling or on its way to a tapped tile, the item in the middle is only passing by.
+    bool isTurning() const { return _spinTimer.running() || (_snapTimer.running() && _snap.toTappedTile); }
 
     // Stops where it is, and waits for nothing.
     void hold();

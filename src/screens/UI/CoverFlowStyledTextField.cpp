@@ -161,8 +161,6 @@ void CoverFlowStyledTextField::abortSpinner() {
 }
 
 void CoverFlowStyledTextField::spinnerClosed() {
-    if (!isOpen())
-        return;
     commit(_selectedDataIndex);
     abortSpinner();
     report();

@@ -55,11 +55,10 @@ public:
     void initialise(const ControlBinding& binding) override;
 
     bool isOpen() const { return static_cast<bool>(_spinner); }
+    // The spinner has yet to reach the item that it will stop at.
     bool isTurning() const { return _spinner && _spinner->isTurning(); }
     // Closes an open spinner without a report, and returns to the committed choice.
     void abortSpinner() override;
-    // Closes an open spinner now, and reports the item in its middle.
-    void spinnerClosed() override;
 
     Label& label() const { return *_label; }
     RoundedRect& labelBg() const { return *_labelBg; }
@@ -79,6 +78,7 @@ private:
     void spinnerTurned(int index) override;
     void spinnerDragged() override { _parts->setVisible(false); }
     void spinnerRepositioned() override { _parts->setVisible(true); }
+    void spinnerClosed() override;
     void onVisibilityChanged() override { abortSpinner(); }
     void onEnabledChanged() override { abortSpinner(); }
 
