@@ -5,6 +5,7 @@
 #include "screens/Assets.h"
 #include "screens/Menus/AmpMenu.h"
 #include "screens/Menus/FxMenu.h"
+#include "screens/Menus/LibraryMenu.h"
 #include "screens/Menus/PlayBackMenu.h"
 #include "screens/Menus/SettingsMenu.h"
 #include "screens/UI/ConnectionButton.h"
@@ -92,7 +93,11 @@ void ControlPanel::setupMenus() {
                         scaledWhole(TAB_WIDTH_FOR_TOP_LEVEL), tabHeight};
     };
 
-    _libraryMenu = _mainContainer->addChild<MenuPanel>(tab(0), TABID_LIBRARY, "LIBRARY", 0xABA064, 570);
+    _libraryMenu = _mainContainer->addChild<LibraryMenu>(tab(0), _hub);
+    _libraryMenu->addEventListener(EVENT_PATCH_SELECTED, this,
+                                   [this](int index) { _hub.selectPatch(index); });
+    _patchScroller->addEventListener(EVENT_PATCH_SAVE_REQUEST, _libraryMenu,
+                                     &LibraryMenu::openInPatchEditMode);
 
     const DevicePanelTools tools{_hub, *_lvlSlider, *_numberPad};
     _ampMenu = _mainContainer->addChild<AmpMenu>(tab(1), tools);
@@ -112,17 +117,21 @@ void ControlPanel::ReloadPatchScroller() {
         items.push_back({patch, &_hub});
     _patchScroller->setDataProvider(std::move(items));
     _patchScroller->setSelectedIndex(_hub.activePatchIndex());
+    _libraryMenu->refreshPatchListData();
 }
 
-void ControlPanel::libraryReloaded() {}
+void ControlPanel::libraryReloaded() {
+    _libraryMenu->scrollToIndex(_hub.activePatchIndex());
+}
 
 void ControlPanel::setSelectedPatch(int index, bool setPatchScrollerPos) {
+    _libraryMenu->setSelectedPatch(index);
     if (setPatchScrollerPos)
         _patchScroller->setSelectedIndex(index);
 }
 
 SaveDialog* ControlPanel::patchEditor() {
-    return nullptr;
+    return _libraryMenu->patchEditor();
 }
 
 void ControlPanel::layoutMainDials(const DevicePtr& preAmp) {

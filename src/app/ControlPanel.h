@@ -14,6 +14,7 @@ class ConnectionButton;
 class DeviceControls;
 class DevicePanel;
 class KestraneSlider;
+class LibraryMenu;
 class MenuPanel;
 class ModeButton;
 class NumberPad;
@@ -68,7 +69,7 @@ private:
     ConnectionButton* _connectionButton = nullptr;
     ModeButton* _modeButton = nullptr;
 
-    MenuPanel* _libraryMenu = nullptr;
+    LibraryMenu* _libraryMenu = nullptr;
 
     DevicePanel* _ampMenu = nullptr;
     DevicePanel* _fxMenu = nullptr;

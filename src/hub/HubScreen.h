@@ -34,9 +34,9 @@ public:
 
     // The first tab takes the caption of the mode.
     virtual void patchModeChanged() = 0;
-    // The top bar takes `loadedPatches` anew, and selects the active preset.
+    // The top bar and an open LIBRARY panel take `loadedPatches` anew, and select the active preset.
     virtual void ReloadPatchScroller() = 0;
-    // The LIBRARY panel, if it is out, takes `loadedPatches` anew and scrolls to the active preset.
+    // The LIBRARY panel scrolls to the active preset.
     virtual void libraryReloaded() = 0;
     // The LIBRARY panel selects the row, and so does the top bar if asked.
     virtual void setSelectedPatch(int index, bool setPatchScrollerPos) = 0;
