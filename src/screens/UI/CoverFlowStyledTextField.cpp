@@ -38,6 +38,10 @@ CoverFlowStyledTextField::CoverFlowStyledTextField(QStringList values, int selec
                             : _frame),
       _label(look.addLabelTo(*_parts)) {
     setSize(look.size);
+    // The disabled colour is meant for the grey tiles, and would be lost on the box.
+    TextLook text = look.textLook();
+    text.disabledColour = text.colour;
+    _label->setLook(text);
     if (!look.isVertical) {
         addChevron("arrow_left", true);
         addChevron("arrow_right", false);

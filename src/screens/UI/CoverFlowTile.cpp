@@ -10,10 +10,13 @@ constexpr double LABEL_MARGIN = 6;
 
 } // namespace
 
-Label* CoverFlowLook::addLabelTo(DisplayObject& box) const {
+const TextLook& CoverFlowLook::textLook() const {
     const StyleName usual = isVertical ? CONTROL_LABEL : COVER_FLOW_VALUE_LABEL;
-    auto* label = box.addChild<Label>(QString(), labelStyleOverride.isEmpty() ? usual : labelStyleOverride,
-                                      HALIGN_CENTRE);
+    return Theme::current().textLook(labelStyleOverride.isEmpty() ? usual : labelStyleOverride);
+}
+
+Label* CoverFlowLook::addLabelTo(DisplayObject& box) const {
+    auto* label = box.addChild<Label>(QString(), textLook(), Qt::AlignHCenter);
     label->placeIn(QRectF({}, size).adjusted(LABEL_MARGIN, 0, -LABEL_MARGIN, 0));
     return label;
 }

@@ -13,6 +13,7 @@ struct CoverFlowLook {
     // The tiles beside the middle one, and the chevrons that stand for them on a closed field.
     static constexpr Colour NEXT_TILE_COLOUR = 0x3D3D3D;
 
+    const TextLook& textLook() const;
     // Adds a centred label that keeps clear of the edges.
     Label* addLabelTo(DisplayObject& box) const;
 

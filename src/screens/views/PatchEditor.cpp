@@ -19,7 +19,7 @@ constexpr double HEADING_HEIGHT = 120;
 constexpr double TITLE_BOX_HEIGHT = 102;
 constexpr double BADGE_SIZE = 62;
 constexpr double BADGE_RADIUS = 10;
-constexpr double MAX_DESTINATION_HEIGHT = 320;
+constexpr double MAX_DESTINATION_HEIGHT = 385;
 constexpr double BUTTON_ROW_HEIGHT = 120;
 // Screen pixels
 constexpr double KEYLINE = 1;
