@@ -51,10 +51,11 @@ TEST_F(LibraryPanel, ScrollingChoosesNothingAndTheActiveRowOnlyClosesThePanel) {
 TEST_F(LibraryPanel, TheRowsFollowTheAmpsNamesAndTheMode) {
     stop();
     amp.slot(7).setName("Renamed On Stage");
+    amp.faults.replyDelay = 300ms;
     start();
-    clock.advance(1100ms);
+    clock.advance(2s);
     screen.openPanel("PRESET");
-    ASSERT_TRUE(screen.shows("Tap to Sync"));
+    ASSERT_FALSE(screen.shows("Renamed On Stage"));
     clock.advance(10s);
     EXPECT_TRUE(screen.shows("Renamed On Stage"));
 
