@@ -1,6 +1,7 @@
 find_program(SQLITE3_PROGRAM sqlite3 REQUIRED)
 
-# Builds the reference database from its SQL and embeds it in `target` as ":/database/reference.db".
+# Builds the reference database from its SQL and makes the library `target`, which holds it as
+# ":/database/reference.db".
 function(tessary_reference_database target)
     set(scripts schema.sql catalogue.sql presets.sql)
     list(TRANSFORM scripts PREPEND ${PROJECT_SOURCE_DIR}/assets/database/)
@@ -17,5 +18,6 @@ function(tessary_reference_database target)
     file(CONFIGURE OUTPUT database.qrc
         CONTENT "<RCC><qresource prefix=\"/database\"><file>reference.db</file></qresource></RCC>\n")
     qt_add_resources(resource ${CMAKE_CURRENT_BINARY_DIR}/database.qrc)
-    target_sources(${target} PRIVATE ${resource})
+    add_library(${target} STATIC ${resource})
+    target_link_libraries(${target} PRIVATE Qt6::Core)
 endfunction()

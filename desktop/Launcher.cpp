@@ -37,8 +37,9 @@ Launcher::Launcher(const Options& options)
     : _phone(options.host, options.deviceName, options.dataDirectory),
       _ampRig(_runtime, options.host, options.amp),
       _secrets(options.dataDirectory, _keychain) {
-    if (options.service)
-        _phone.setServiceAddress(*options.service);
+    if (!options.service)
+        _service.emplace(SimulatedService::Options{.dataDirectory = options.dataDirectory});
+    _phone.setServiceAddress(options.service ? *options.service : _service->address());
     if (!options.headless)
         _sound.emplace();
     // A script answers file dialogs itself.

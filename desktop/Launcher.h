@@ -7,6 +7,7 @@
 #include "platform/secrets/SystemKeychain.h"
 #include "platform/sound/MachineSound.h"
 #include "platform/time/SystemClock.h"
+#include "simulators/service/SimulatedService.h"
 
 #include <QEventLoop>
 
@@ -31,6 +32,7 @@ private:
     Runtime _runtime{_phone};
     std::optional<MachineSound> _sound;
     AmpRig _ampRig;
+    std::optional<SimulatedService> _service;
     SystemKeychain _keychain;
     EncryptedStore _secrets;
     std::optional<RunningApp> _app;

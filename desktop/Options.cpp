@@ -1,8 +1,9 @@
 #include "desktop/Options.h"
 
+#include "platform/http/HttpClient.h"
+
 #include <QCommandLineParser>
 #include <QDir>
-#include <QHostAddress>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
@@ -30,10 +31,7 @@ std::optional<QSize> parseSize(const QString& text) {
 }
 
 std::optional<QString> parseService(const QString& text) {
-    const QUrl url(text, QUrl::StrictMode);
-    const bool loopback = url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
-    if (!url.isValid() || url.host().isEmpty() ||
-        !(url.scheme() == "https" || (url.scheme() == "http" && loopback)))
+    if (!HttpClient::isSafeAddress(QUrl(text, QUrl::StrictMode)))
         return std::nullopt;
     return text.endsWith('/') ? text : text + '/';
 }

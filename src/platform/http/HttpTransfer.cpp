@@ -64,9 +64,11 @@ void HttpTransfer::finish() {
     _reply->disconnect(this);
     const QNetworkReply::NetworkError error = _reply->error();
     const int status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // Qt numbers the faults of the connection below those that stand for an error status.
+    // Qt numbers the faults of the connection below those of an error status, which can hide one of them.
     const bool arrivedWhole =
-        error == QNetworkReply::NoError || (status >= 400 && error >= QNetworkReply::ContentAccessDenied);
+        error == QNetworkReply::NoError ||
+        (status >= 400 && error >= QNetworkReply::ContentAccessDenied &&
+         _body.size() >= _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
     const bool ok = error == QNetworkReply::NoError && status / 100 == 2;
     post(std::move(_ended).bind({ok, arrivedWhole ? std::move(_body) : QByteArray()}));
 }

@@ -1,0 +1,58 @@
+// The simulated account service as a program of its own, for several launchers to share.
+#include "simulators/service/SimulatedService.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+
+#include <csignal>
+#include <iostream>
+
+namespace {
+
+constexpr int EXIT_BAD_USAGE = 2;
+
+tessary::SimulatedService::Options readOptions(const QCoreApplication& app) {
+    const QCommandLineOption port("port", "The port on 127.0.0.1; any free one by default.", "N", "0");
+    const QCommandLineOption dataDirectory("data-dir", "Where accounts and presets are kept.", "DIR");
+    QCommandLineParser parser;
+    parser.setApplicationDescription("A simulated account service for Tessary.");
+    parser.addHelpOption();
+    parser.addOptions({port, dataDirectory});
+    if (!parser.parse(app.arguments()))
+        throw std::runtime_error(parser.errorText().toStdString());
+    if (parser.isSet("help"))
+        parser.showHelp();
+
+    bool isPort = false;
+    const int portNumber = parser.value(port).toUShort(&isPort);
+    if (!isPort)
+        throw std::runtime_error("--port takes a number from 0 to 65535");
+    const QString folder = parser.value(dataDirectory);
+    if (folder.isEmpty() || !QDir().mkpath(folder) || !QFileInfo(folder).isWritable())
+        throw std::runtime_error("--data-dir must name a folder that can be written");
+    return {.dataDirectory = folder, .port = portNumber, .hashesAtFullCost = true};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Blocked before any thread starts, so that only the wait below sees them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const QCoreApplication app(argc, argv);
+    try {
+        const tessary::SimulatedService service(readOptions(app));
+        std::cout << service.address().toStdString() << std::endl;
+        int received = 0;
+        sigwait(&stopSignals, &received);
+        return EXIT_SUCCESS;
+    } catch (const std::runtime_error& error) {
+        std::cerr << "tessary-service: " << error.what() << '\n';
+        return EXIT_BAD_USAGE;
+    }
+}
