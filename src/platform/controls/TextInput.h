@@ -14,6 +14,8 @@ public:
 
     QString text() const;
     void setText(const QString& text);
+    // Takes the blanks off both ends of the text.
+    void trim() { setText(text().trimmed()); }
     void setDisplayAsPassword(bool masked);
     void setEditable(bool editable) { _field->setEnabled(editable); }
 

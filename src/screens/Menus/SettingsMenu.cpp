@@ -7,6 +7,7 @@
 #include "screens/ThemeConstants.h"
 #include "screens/views/AmpConnectionView.h"
 #include "screens/views/HelpView.h"
+#include "screens/views/LoginRegistrationView.h"
 #include "screens/views/TunerView.h"
 
 namespace tessary {
@@ -116,6 +117,8 @@ void SettingsMenu::openScreen(const QString& rowId) {
         _tunerView = contents.addChild<TunerView>(contents.size(), _hub, xOffset);
     } else if (rowId == TitleBar::TITLE_ID_HELP && !_helpView) {
         _helpView = contents.addChild<HelpView>(contents.size(), _hub, xOffset);
+    } else if (rowId == TitleBar::TITLE_ID_PROFILE) {
+        contents.addChild<LoginRegistrationView>(contents.size(), _hub)->setX(MenuTab::TAB_STRIPE_WIDTH);
     }
 }
 

@@ -1,0 +1,67 @@
+#include "screens/views/AccountActions.h"
+
+#include "core/util/util.h"
+#include "hub/Hub.h"
+#include "services/TessaryService/SecureLocalSettings.h"
+#include "services/TessaryService/TessaryClient.h"
+
+namespace tessary::AccountActions {
+namespace {
+
+// The two listeners keep their own owner alive until one of them has run.
+template <class Event, class Handler>
+void onReply(const EventType<Event>& success, const EventType<Event>& failure, Handler handler) {
+    TessaryClient& client = TessaryClient::getInstance();
+    const auto owner = std::make_shared<Owner>();
+    for (const EventType<Event>* type : {&success, &failure}) {
+        client.addEventListener(*type, owner.get(), [&client, owner, handler](const Event& reply) {
+            client.removeEventListeners(owner.get());
+            handler(reply);
+        });
+    }
+}
+
+} // namespace
+
+void logIn(Hub& hub, const QString& email, const QString& password, Callback<bool> ended) {
+    onReply(AuthEvent::AUTH_COMPLETE, AuthEvent::AUTH_FAILED, [=, &hub](const AuthEvent& reply) {
+        if (reply.AuthCode.isEmpty()) {
+            util::ShowAlert(reply.ErrorMessage.isEmpty() ? "Unknown Error" : reply.ErrorMessage,
+                            "Login Failed");
+            ended(false);
+            return;
+        }
+        SecureLocalSettings::SetTessaryServiceUsername(email);
+        SecureLocalSettings::SetTessaryServicePassword(password);
+        SecureLocalSettings::SetTessaryServiceAuthKey(reply.AuthCode);
+        SecureLocalSettings::SetTessaryServiceAuthKeyExpiryDate(reply.AuthExpiryDate);
+        hub.fireStatusEvent();
+        hub.serverSyncTestTimerListener();
+        ended(true);
+    });
+    TessaryClient::getInstance().getAuthToken(email, password);
+}
+
+void signUp(const RegistrationVM& registration, Callback<bool> ended) {
+    const auto answered = [ended = std::move(ended)](const RegistrationEvent& reply) {
+        const bool registered = reply.ErrorMessage.isEmpty();
+        if (registered)
+            util::ShowAlert(
+                "Please confirm your email address, by clicking the link we have just sent you. Thanks!",
+                "Confirm Email Address");
+        else
+            util::ShowAlert(reply.ErrorMessage, "Registration Failed");
+        ended(registered);
+    };
+    onReply(RegistrationEvent::REGISTRATION_COMPLETE, RegistrationEvent::REGISTRATION_FAILED, answered);
+    TessaryClient::getInstance().postRegistration(registration);
+}
+
+void logOut(Hub& hub) {
+    SecureLocalSettings::ClearTessaryServiceAuthKey();
+    SecureLocalSettings::ClearTessaryServiceAuthKeyExpiryDate();
+    SecureLocalSettings::ClearTessaryServicePassword();
+    hub.fireStatusEvent();
+}
+
+} // namespace tessary::AccountActions
