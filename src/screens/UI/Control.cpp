@@ -156,8 +156,11 @@ void Control::drag(const Touch& touch) {
     if (touch.age() <= _minTouchTime)
         return;
     _slider->setDelta(-touch.travel());
-    if (_slider->displayValue() == _hold->lastReportedValue)
-        return;
+    if (_slider->displayValue() != _hold->lastReportedValue)
+        sendControlUpdateToAmpForSliderValue();
+}
+
+void Control::sendControlUpdateToAmpForSliderValue() {
     _hold->lastReportedValue = _slider->displayValue();
     _hold->reported = true;
     report(_slider->setting());

@@ -28,7 +28,6 @@ public:
     void retire();
 
     // From 0 to 1.
-    double Setting() const { return _setting; }
     void setSetting(double setting);
     // In the parameter's unit; it is taken as it is.
     double SettingValue() const { return _baseParameter->patchParamValue(); }
@@ -60,6 +59,7 @@ private:
     void finishHold();
     void dropHold();
     void interrupt();
+    void sendControlUpdateToAmpForSliderValue();
     void report(double setting);
 
     bool isSolid() const override { return !_selector; }

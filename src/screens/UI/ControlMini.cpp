@@ -16,8 +16,9 @@ namespace {
 constexpr double RADIUS = 0.4;
 constexpr double LINE_OVERHANG = 0.45;
 
-// Screen pixels
+// Design pixels
 constexpr double RIM = 1;
+// Screen pixels
 constexpr double BOTTOM_MARGIN = 10;
 
 } // namespace
@@ -40,13 +41,14 @@ private:
         const auto colours = _powered ? AmpAndFxMenuShared::FX_COLOURS : AmpAndFxMenuShared::OFF_COLOURS;
         const QPointF centre = boundingRect().center();
         const double radius = RADIUS * width();
+        const double rimRadius = radius + scaled(RIM);
         painter.setBrush(QColor(colours.label));
-        painter.drawEllipse(centre, radius + RIM, radius + RIM);
+        painter.drawEllipse(centre, rimRadius, rimRadius);
         painter.setBrush(QColor(colours.value));
         painter.drawEllipse(centre, radius, radius);
         // It reaches into the rim, so that no seam shows between the two.
         painter.setBrush(QColor(colours.label));
-        painter.drawPolygon(arcOfCircle(centre, radius + RIM, pi, pi + 2 * pi * _value) << centre);
+        painter.drawPolygon(arcOfCircle(centre, rimRadius, pi, pi + 2 * pi * _value) << centre);
     }
 
     double _value = 0;
