@@ -1,5 +1,6 @@
 #include "native/songpicker/OutputSelectorView.h"
 
+#include "platform/display/DisplayStage.h"
 #include "platform/sound/SoundOutput.h"
 
 namespace tessary {
@@ -11,6 +12,7 @@ constexpr Colour CHOSEN_ROW_COLOUR = 0x56683A;
 constexpr Colour PRESSED_COLOUR = 0x505050;
 constexpr Colour FAINT_TEXT_COLOUR = 0x8C8C8C;
 
+constexpr double VEIL_ALPHA = 0.85;
 constexpr double ROW_HEIGHT_SHARE = 0.72;
 // Pixels
 constexpr int INDENT = 28;
@@ -74,13 +76,21 @@ void OutputSelectorView::toggleList() {
     const QStringList names = refreshOutputs();
     const double pitch = _bar->height() + ROW_GAP;
     _list = addChild<DisplayObject>();
-    _list->setY(-pitch * static_cast<double>(names.size()));
-    for (int position = 0; const QString& name : names) {
+    addVeil();
+    for (qsizetype position = -names.size(); const QString& name : names) {
         auto* row = _list->addChild<Button>(name, look(name == _chosen ? CHOSEN_ROW_COLOUR : ROW_COLOUR));
         row->setWidth(width());
-        row->setY(pitch * position++);
+        row->setY(pitch * static_cast<double>(position++));
         row->addEventListener(Button::TRIGGERED, this, [this, name] { choose(name); });
     }
+}
+
+// Dims the screen behind the list, and a touch on it puts the list away.
+void OutputSelectorView::addVeil() {
+    auto* veil = _list->addChild<Quad>(QRectF(-position(), DisplayStage::current().size()), BLACK);
+    veil->setOpacity(VEIL_ALPHA);
+    veil->addEventListener(TOUCH, this, &OutputSelectorView::closeList);
+    _bar->bringToFront();
 }
 
 void OutputSelectorView::closeList() {

@@ -20,6 +20,7 @@ private:
     // Asks afresh, as headphones come and go.
     QStringList refreshOutputs();
     void toggleList();
+    void addVeil();
     void closeList();
     void choose(const QString& name);
 

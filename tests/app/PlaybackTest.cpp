@@ -239,6 +239,9 @@ TEST_F(IOSPlayback, TheOutputSelectorMovesTheSongAndFollowsThePanel) {
     clock.advance(3s);
     speakers.names << "Headphones";
     screen.tap("Output: Speakers");
+    screen.tap("@pause");
+    EXPECT_FALSE(screen.shows("Headphones")) << "A touch beside the list only puts it away";
+    screen.tap("Output: Speakers");
     screen.tap("Headphones");
     EXPECT_EQ(speakers.openName, "Headphones");
     EXPECT_EQ(pitchOf(listen()), 440);
