@@ -3,27 +3,24 @@
 
 #include "core/objects/HelpItem.h"
 #include "platform/controls/Label.h"
-#include "platform/controls/Scroller.h"
 #include "platform/display/Shapes.h"
+#include "screens/ItemRenderers/ListRow.h"
 
 namespace tessary {
 
-class HelpItemRenderer final : public ItemRenderer {
+class HelpItemRenderer final : public ListRow {
 public:
     using Item = HelpItem;
-
-    static double rowHeight();
 
     explicit HelpItemRenderer(double rowWidth);
 
     void setData(const HelpItem& item);
 
 private:
-    void onTouch(const Touch& touch);
+    void onTapped(const Touch& touch) override;
 
     Quad* _bar;
     Label* _title;
-    std::optional<int> _touchId;
 };
 
 } // namespace tessary
