@@ -26,6 +26,8 @@ macro(embed_atlas name folder scale)
 endmacro()
 
 embed_atlas(Main pictures 2)
+embed_atlas(HelpConnect help/connect 1)
+embed_atlas(HelpPreset help/preset 1)
 
 find_path(ROBOTO_DIR Roboto-Regular.ttf REQUIRED
     PATHS /usr/share/fonts PATH_SUFFIXES truetype/roboto/unhinted/RobotoTTF truetype/roboto TTF)

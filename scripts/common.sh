@@ -1,4 +1,4 @@
-# Shared by the scripts in this folder: finds the project, installs what is missing and builds.
+# Shared by the scripts in this folder: finds the project, installs what is missing, builds and plays.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -33,3 +33,18 @@ build() {
     [[ -f $folder/build.ninja ]] || cmake -S "$root" --preset "$preset" --log-level=WARNING >&2
     ninja -C "$folder" "$@" >&2
 }
+
+# play SCRIPT [LAUNCHER OPTION...]: on the built app, headless and in a throw-away data folder.
+play() (
+    script=$1
+    shift
+    data=$(mktemp -d)
+    trap 'rm -rf "$data"' EXIT
+    # A folder that is thrown away should leave no key in the keychain.
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
+
+    if ! "$root/build/tessary" --headless --data-dir "$data/phone" --script "$script" "$@" >"$data/answers"; then
+        echo "$script stopped at its command number $(wc -l <"$data/answers"): $(tail -n 1 "$data/answers")" >&2
+        exit 1
+    fi
+)

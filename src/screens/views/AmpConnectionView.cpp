@@ -5,19 +5,17 @@
 #include "platform/controls/CheckBox.h"
 #include "screens/Menus/TitleBar.h"
 #include "screens/ThemeConstants.h"
-#include "screens/UI/CloseButton.h"
+#include "screens/views/ScreenFrame.h"
 
 namespace tessary {
 
 AmpConnectionView::AmpConnectionView(QSizeF viewSize, Hub& hub, double xOffset) : _hub(hub) {
     setX(xOffset);
     setSize(viewSize);
-    addChild<Quad>(boundingRect(), SETTINGS_MENU_BG_COLOUR);
-    const PictureButton* close = getCloseButton(*this, {this, &AmpConnectionView::cancelConnectionTapped});
-
-    const double margin = scaledWhole(MENU_SUBVIEW_X_PADDING);
     const double spacing = scaledWhole(MENU_SUBVIEW_Y_PADDING);
-    QRectF area = boundingRect().adjusted(margin, std::round(close->bottom()) + margin, -margin, -spacing);
+    QRectF area =
+        addScreenFrame(*this, TitleBar::TITLE_ID_CONNECT, {this, &AmpConnectionView::cancelConnectionTapped})
+            .adjusted(0, 0, 0, -spacing);
     area.setTop(addStatus(area) + spacing);
     area.setBottom(addButtons(area) - spacing);
 
@@ -32,32 +30,28 @@ AmpConnectionView::AmpConnectionView(QSizeF viewSize, Hub& hub, double xOffset) 
 
 double AmpConnectionView::addStatus(const QRectF& area) {
     const double inset = std::round(scaled(TitleBar::PADDING));
-    auto* header = addChild<TitleBar>(TitleBar::TITLE_ID_CONNECT, true, area.width() - inset);
-    header->setPosition(area.topLeft());
-    _statusBar = addChild<TitleBar>("", true, header->width());
-    _statusBar->moveTo(area.left(), header->bottom() + inset);
+    _statusBar = addChild<TitleBar>("", true, area.width() + inset);
+    _statusBar->moveTo(area.left() - inset, area.top());
 
     auto* autoConnect = addChild<CheckBox>("Auto-Connect", MEDIUM_LABEL);
-    autoConnect->moveTo(area.right() - 2 * inset - autoConnect->width(),
+    autoConnect->moveTo(area.right() - inset - autoConnect->width(),
                         _statusBar->bottom() + scaledWhole(MENU_SUBVIEW_Y_PADDING));
     autoConnect->setSelected(_hub.tessarySettings().autoConnect());
     autoConnect->addEventListener(CheckBox::CHANGE, this,
                                   [this, autoConnect] { _hub.setAutoConnect(autoConnect->isSelected()); });
 
     auto* caption = addChild<Label>("Amps Detected:", MEDIUM_LABEL);
-    caption->placeIn(
-        {QPointF(area.left() + 2 * inset, autoConnect->y()), autoConnect->bounds().bottomLeft()});
+    caption->placeIn({QPointF(area.left() + inset, autoConnect->y()), autoConnect->bounds().bottomLeft()});
     return std::round(caption->bottom());
 }
 
 double AmpConnectionView::addButtons(const QRectF& area) {
-    const double inset = std::round(scaled(TitleBar::PADDING));
     const double gap = scaledWhole(MENU_SUBVIEW_X_PADDING);
     _scanButton = addChild<Button>("Scan for Amps", TESSARY_BUTTON_GREEN);
     _disconnectButton = addChild<Button>("Disconnect", TESSARY_BUTTON_DARK_GOLD);
-    double left = area.left() + inset;
+    double left = area.left();
     for (Button* button : {_scanButton, _disconnectButton}) {
-        button->setWidth(std::round((area.width() - gap) / 2 - inset));
+        button->setWidth(std::round((area.width() - gap) / 2));
         button->moveTo(left, area.bottom() - button->height());
         left = button->right() + gap;
     }

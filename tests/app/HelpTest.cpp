@@ -1,0 +1,95 @@
+#include "screens/Help.h"
+
+#include "tests/support/AppTest.h"
+
+namespace tessary::test {
+namespace {
+
+class HelpTopics : public LibraryApp {
+protected:
+    void SetUp() override {
+        LibraryApp::SetUp();
+        screen.openPanel("MENU");
+        screen.tap("HELP");
+    }
+
+    void open(const HelpItem& topic) {
+        Help::loadHelp(DisplayStage::current(), topic);
+        clock.advance(100ms);
+    }
+
+    void swipe(double distance, Duration rest = 300ms) {
+        screen.drag({320, 600}, {320 + distance, 600}, 50ms);
+        clock.advance(rest);
+    }
+
+    // The pages on the screen and the four dots, such as "01 .o..".
+    QString state() {
+        QString text;
+        for (const QString page : {"00", "01", "02", "03"})
+            text += screen.shows("@" + page) ? page + " " : "";
+        for (const int x : {281, 307, 333, 359})
+            text += screen.colourAt({1.0 * x, 1094}) == 0xE5E5E5 ? 'o' : '.';
+        return text;
+    }
+};
+
+TEST_F(HelpTopics, BothPageThroughToTheirEnds) {
+    for (const char* title : {"Getting Connected", "Using Presets"}) {
+        screen.tap(title);
+        EXPECT_TRUE(screen.shows("Loading..."));
+        clock.advance(100ms);
+
+        QStringList states;
+        for (const int distance : {200, -200, -200, -200, -200, 200}) {
+            swipe(distance);
+            states << state();
+        }
+        EXPECT_THAT(states, ElementsAre("00 o...", "01 .o..", "02 ..o.", "03 ...o", "03 ...o", "02 ..o."));
+
+        screen.tap("@fx_close");
+        EXPECT_FALSE(screen.shows("@02"));
+    }
+    screen.tap("@fx_close");
+    EXPECT_FALSE(screen.shows("Using Presets"));
+}
+
+TEST_F(HelpTopics, ASwipeMustPassTwentyPixelsAndTheDotWaitsForItsSlide) {
+    open({"CONNECT", "Capitals", 0, 4});
+    swipe(-20);
+    EXPECT_EQ(state(), "00 o...");
+    swipe(-21, 100ms);
+    EXPECT_EQ(state(), "00 01 o...");
+
+    // Faster than the pages slide
+    swipe(-100, 0ms);
+    swipe(-100, 0ms);
+    swipe(100);
+    EXPECT_EQ(state(), "02 ..o.");
+}
+
+TEST_F(HelpTopics, ATouchThatWandersOpensNothing) {
+    const QPointF row = screen.middleOf("Using Presets");
+    screen.drag(row, row + QPointF(10, 0));
+    EXPECT_FALSE(Help::isActive());
+    screen.drag(row, row + QPointF(9, 0));
+    EXPECT_TRUE(Help::isActive());
+
+    // Closed before its pages are built
+    screen.tap("@fx_close");
+    clock.advance(1s);
+    EXPECT_FALSE(screen.shows("@00"));
+}
+
+TEST_F(HelpTopics, AMissingPageShowsTheLogoAndAMissingAtlasAnAlert) {
+    open({"main", "No Pages", 0, 1});
+    EXPECT_EQ(screen.boundsOf("@Kestrane_Logo"), QRectF(0, 522, 640, 128));
+
+    open({"effects", "Effects", 0, 2});
+    EXPECT_FALSE(screen.shows("No Pages"));
+    EXPECT_TRUE(screen.shows("'Effects' help not found."));
+    EXPECT_TRUE(screen.shows("Loading..."));
+}
+
+} // namespace
+} // namespace tessary::test
