@@ -1,12 +1,12 @@
 #include "screens/ItemRenderers/HelpItemRenderer.h"
 
+#include "screens/Menus/LibraryMenu.h"
 #include "screens/Menus/TitleBar.h"
 #include "screens/ThemeConstants.h"
 
 namespace tessary {
 namespace {
 
-constexpr Colour HIGHLIGHT_COLOUR = 0xABA064;
 // Screen pixels
 constexpr int COL_PADDING = 20;
 
@@ -19,14 +19,15 @@ HelpItemRenderer::HelpItemRenderer(double rowWidth) : ListRow(rowWidth) {
 }
 
 void HelpItemRenderer::setData(const HelpItem& item) {
-    _title->setText(item.title);
+    showText(*_title, item.title, PATCH_LIST_NAME_LABEL, false);
     _bar->setColour(TitleBar::ICON_BACKGROUND_COLOUR);
 }
 
 void HelpItemRenderer::onTapped(const Touch& touch) {
     // Becoming the list's selected row redraws the bar, so the highlight comes after that.
     ListRow::onTapped(touch);
-    _bar->setColour(HIGHLIGHT_COLOUR);
+    _bar->setColour(LibraryMenu::HIGHLIGHT_COLOUR);
+    showText(*_title, _title->text(), PATCH_LIST_NAME_LABEL, true);
 }
 
 } // namespace tessary

@@ -21,6 +21,14 @@ ListRow::ListRow(double rowWidth) {
     addEventListener(TOUCH, this, &ListRow::onTouch);
 }
 
+void ListRow::showText(Label& label, const QString& text, StyleName style, bool highlighted) {
+    TextLook look = Theme::current().textLook(style);
+    if (highlighted)
+        look.colour = BLACK;
+    label.setLook(look);
+    label.setText(text);
+}
+
 void ListRow::onTouch(const Touch& touch) {
     if (touch.began() && !_touchId && isEnabled())
         _touchId = touch.id;

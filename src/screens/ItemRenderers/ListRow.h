@@ -1,6 +1,7 @@
 // A row of a vertical list, which bubbles `CHANGE` when a finger lifts where it came down.
 #pragma once
 
+#include "platform/controls/Label.h"
 #include "platform/controls/Scroller.h"
 
 namespace tessary {
@@ -14,6 +15,9 @@ protected:
     static constexpr int PADDING = 5;
 
     explicit ListRow(double rowWidth);
+
+    // The usual light text would be lost on the highlight.
+    static void showText(Label& label, const QString& text, StyleName style, bool highlighted);
 
     virtual void onTapped(const Touch&) { bubbleEvent(CHANGE, index()); }
 

@@ -16,15 +16,6 @@ constexpr double ARROW_ROOM = 64;
 
 constexpr double ARROW_HIT_SHARE = 0.25;
 
-// The usual light text would be lost on the highlight.
-void showText(Label& label, const QString& text, StyleName style, bool highlighted) {
-    TextLook look = Theme::current().textLook(style);
-    if (highlighted)
-        look.colour = BLACK;
-    label.setLook(look);
-    label.setText(text);
-}
-
 } // namespace
 
 PatchItemRenderer::PatchItemRenderer(double rowWidth, Colour normalColour, Colour highlightColour)
