@@ -39,7 +39,7 @@ constexpr std::pair<StyleName, Type> TEXTS[] = {
     {HELP_HEADER, {34, Face::Light}},
     {MENU_TAB_LABEL, {29}},
     {MENU_TAB_LABEL_RED, {29, Face::Bold, WARNING}},
-    {CONTROL_LABEL, {27}},
+    {CONTROL_LABEL, {27, Face::Regular, PAPER, MUTED}},
     {CONTROL_VALUE, {46, Face::Light}},
     {COVER_FLOW_VALUE_LABEL, {44, Face::Medium, INK, MUTED}},
     {COVER_FLOW_LIGHT_VALUE_LABEL, {44, Face::Medium, PAPER, MUTED}},
