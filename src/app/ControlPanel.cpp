@@ -25,6 +25,13 @@ constexpr double TOP_BAR_DECELERATION = 0.96;
 constexpr double LOGO_MARGIN = 20;
 constexpr double LOGO_ROOM = 76;
 
+std::vector<PatchViewModel> createPatchViewModelsArray(Hub& hub) {
+    std::vector<PatchViewModel> items;
+    for (const PatchPtr& patch : hub.loadedPatches())
+        items.push_back({patch, &hub});
+    return items;
+}
+
 } // namespace
 
 ControlPanel::ControlPanel(VarnokANE& ane)
@@ -37,7 +44,8 @@ ControlPanel::ControlPanel(VarnokANE& ane)
     // In drawing order: a panel that is out covers the rest.
     setupKnobs();
     setupTopPanel();
-    setupBottomEdge();
+    setupModeButton();
+    setupConnectionButton();
     setupMenus();
 }
 
@@ -50,10 +58,13 @@ void ControlPanel::setupKnobs() {
     _lvlControls->addEventListener(ControlChangeEvent::CONTROL_CHANGE, &_hub, &Hub::onControlChange);
     _lvlControls->addEventListener(ControlChangeEvent::PATCH_PROPERTY_CHANGE_EVENT, &_hub,
                                    &Hub::onPropertyChangedHandler);
-    _lvlControls->addEventListener(NumberPad::EVENT_DISPLAY_NUMBER_PAD, this, [this](Control* dial) {
-        _numberPad->displayNumberPad(*dial, *this,
-                                     {(width() - scaled(TAB_WIDTH_FOR_TOP_LEVEL)) / 2, height() / 2});
-    });
+    _lvlControls->addEventListener(NumberPad::EVENT_DISPLAY_NUMBER_PAD, this,
+                                   &ControlPanel::onNumberPadDisplayHandler);
+}
+
+void ControlPanel::onNumberPadDisplayHandler(Control* dial) {
+    _numberPad->displayNumberPad(*dial, *this,
+                                 {(width() - scaled(TAB_WIDTH_FOR_TOP_LEVEL)) / 2, height() / 2});
 }
 
 double ControlPanel::showLogo() {
@@ -69,16 +80,20 @@ void ControlPanel::setupTopPanel() {
     const QRectF area(0, 0, width() - TAB_WIDTH_FOR_TOP_LEVEL, scaledWhole(PATCH_BLOCK_HEIGHT));
     _patchScroller = _mainContainer->addChild<SpinnerList<TopBarPatchItemRenderer>>(area, area.width());
     _patchScroller->setDecelerationRate(TOP_BAR_DECELERATION);
-    _patchScroller->addEventListener(SpinnerView::SCROLL_COMPLETE, this, [this] {
-        if (_patchScroller->selectedIndex() != _hub.activePatchIndex())
-            _hub.selectPatch(_patchScroller->selectedIndex(), false);
-    });
+    _patchScroller->addEventListener(SpinnerView::SCROLL_COMPLETE, this,
+                                     &ControlPanel::patchScroller_scrollCompleteHandler);
 }
 
-void ControlPanel::setupBottomEdge() {
+void ControlPanel::patchScroller_scrollCompleteHandler() {
+    _hub.selectPatch(_patchScroller->selectedIndex(), false);
+}
+
+void ControlPanel::setupModeButton() {
     _modeButton = _mainContainer->addChild<ModeButton>();
     _modeButton->addEventListener(ModeButton::TRIGGERED, this, [this] { _hub.togglePatchMode(); });
+}
 
+void ControlPanel::setupConnectionButton() {
     _connectionButton = _mainContainer->addChild<ConnectionButton>();
     _connectionButton->addEventListener(ConnectionButton::TRIGGERED, this, [this] {
         _connectionButton->hide(false);
@@ -94,8 +109,7 @@ void ControlPanel::setupMenus() {
     };
 
     _libraryMenu = _mainContainer->addChild<LibraryMenu>(tab(0), _hub);
-    _libraryMenu->addEventListener(EVENT_PATCH_SELECTED, this,
-                                   [this](int index) { _hub.selectPatch(index); });
+    _libraryMenu->addEventListener(EVENT_PATCH_SELECTED, this, &ControlPanel::ampPatchSelected);
     _patchScroller->addEventListener(EVENT_PATCH_SAVE_REQUEST, _libraryMenu,
                                      &LibraryMenu::openInPatchEditMode);
 
@@ -112,10 +126,7 @@ void ControlPanel::patchModeChanged() {
 }
 
 void ControlPanel::ReloadPatchScroller() {
-    std::vector<PatchViewModel> items;
-    for (const PatchPtr& patch : _hub.loadedPatches())
-        items.push_back({patch, &_hub});
-    _patchScroller->setDataProvider(std::move(items));
+    _patchScroller->setDataProvider(createPatchViewModelsArray(_hub));
     _patchScroller->setSelectedIndex(_hub.activePatchIndex());
     _libraryMenu->refreshPatchListData();
 }

@@ -11,11 +11,11 @@ namespace tessary {
 
 class AmpConnectionView;
 class ConnectionButton;
+class Control;
 class DeviceControls;
 class DevicePanel;
 class KestraneSlider;
 class LibraryMenu;
-class MenuPanel;
 class ModeButton;
 class NumberPad;
 class SettingsMenu;
@@ -30,11 +30,16 @@ public:
 private:
     void setupKnobs();
     void setupTopPanel();
-    void setupBottomEdge();
+    void setupModeButton();
+    void setupConnectionButton();
     void setupMenus();
     // Gives the height that it takes from the dials.
     double showLogo();
     DevicePanel& panelOf(const Stage& stage) const { return *(stage.isEffect() ? _fxMenu : _ampMenu); }
+
+    void onNumberPadDisplayHandler(Control* dial);
+    void patchScroller_scrollCompleteHandler();
+    void ampPatchSelected(int index) { _hub.selectPatch(index); }
 
     void patchModeChanged() override;
     void ReloadPatchScroller() override;

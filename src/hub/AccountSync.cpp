@@ -14,7 +14,7 @@ constexpr auto HOLD_AFTER_CONFLICT_SCREEN = 1500ms;
 
 void AccountSync::setupWebserviceAccess() {
     SyncedLibrary& library = *this;
-    _patchSyncManager.emplace(library, _hub.log, _client);
+    _patchSyncManager.emplace(library, _hub.log, _tessaryServiceClient);
     _patchSyncManager->addEventListener(PatchesSyncEvent::PATCHES_SYNC_EVENT, this,
                                         &AccountSync::patchSyncStatusListener);
     if (TessaryClient::userHasValidAuthStored())
@@ -65,14 +65,14 @@ bool AccountSync::canReachAccount() const {
 }
 
 void AccountSync::logInSilently() {
-    _client.addEventListener(AuthEvent::AUTH_COMPLETE, this, &AccountSync::authTokenHandler);
-    _client.addEventListener(AuthEvent::AUTH_FAILED, this, &AccountSync::authTokenHandler);
-    _client.getAuthToken(SecureLocalSettings::GetTessaryServiceUsername(),
-                         SecureLocalSettings::GetTessaryServicePassword());
+    _tessaryServiceClient.addEventListener(AuthEvent::AUTH_COMPLETE, this, &AccountSync::authTokenHandler);
+    _tessaryServiceClient.addEventListener(AuthEvent::AUTH_FAILED, this, &AccountSync::authTokenHandler);
+    _tessaryServiceClient.getAuthToken(SecureLocalSettings::GetTessaryServiceUsername(),
+                                       SecureLocalSettings::GetTessaryServicePassword());
 }
 
 void AccountSync::authTokenHandler(const AuthEvent& event) {
-    _client.removeEventListeners(this);
+    _tessaryServiceClient.removeEventListeners(this);
     if (event.AuthCode.isEmpty()) {
         _hub.conflicts.fireStatusEvent(true);
         return;

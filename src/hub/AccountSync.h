@@ -49,7 +49,7 @@ private:
     void resetCloudSyncCounts() override;
 
     HubParts& _hub;
-    TessaryClient _client;
+    TessaryClient _tessaryServiceClient;
     std::optional<PatchSyncManager> _patchSyncManager;
     bool _aSyncHasEndedWell = false;
     bool _testIsUnanswered = false;

@@ -38,7 +38,7 @@ void Activation::applicationActivateHandler() {
         else
             reconnect();
     } else {
-        _hub.queue.requestPatchFromZarn(PatchGetQueue::ACTIVE_PATCH);
+        _hub.queue.requestActivePatchFromZarn();
     }
     _hub.account.startServerSyncTest();
 }

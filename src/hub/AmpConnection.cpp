@@ -7,10 +7,7 @@
 namespace tessary {
 
 void AmpConnection::loadKnownAmps() {
-    _hub.storage.deviceDAO()->getKnownAmps({this, [this](const QueryResult<std::vector<Amp>>& amps) {
-                                                if (amps.ok())
-                                                    _knownAmps = amps.data;
-                                            }});
+    _hub.storage.deviceDAO()->getKnownAmps({this, &AmpConnection::getKnownAmpsHandler});
 }
 
 bool AmpConnection::isConnectedToDevice(const QString& nameTemplate) const {
@@ -77,6 +74,10 @@ void AmpConnection::deviceInfoReceived(ByteSpan reply) {
         trace(_connectedAmpInfo->toString());
     compareWithLastAmp(_lastSerialNumber, _connectedAmpInfo->SerialNumber);
     _hub.screen.updateDeviceInfoLabels();
+    getDeviceBluetoothVer();
+}
+
+void AmpConnection::getDeviceBluetoothVer() {
     _hub.midiOut.sendMidiMsgByteArray(MidiUtil::BuildSysExForGetBluetoothVer(), false);
 }
 
@@ -115,10 +116,17 @@ void AmpConnection::remember(Amp& amp) {
         dao->updateLastConnectedForKnownAmp(amp, {});
         return;
     }
-    dao->saveKnownAmp(amp, {this, [this](const QueryResult<>& saved) {
-                                if (saved.ok())
-                                    loadKnownAmps();
-                            }});
+    dao->saveKnownAmp(amp, {this, &AmpConnection::saveKnownAmpHandler});
+}
+
+void AmpConnection::saveKnownAmpHandler(const QueryResult<>& saved) {
+    if (saved.ok())
+        loadKnownAmps();
+}
+
+void AmpConnection::getKnownAmpsHandler(const QueryResult<std::vector<Amp>>& amps) {
+    if (amps.ok())
+        _knownAmps = amps.data;
 }
 
 // One amp's presets must never be shown as another's, where they could be saved over its own.

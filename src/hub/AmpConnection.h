@@ -5,6 +5,7 @@
 #include "core/objects/Amp.h"
 #include "core/objects/DeviceInfo.h"
 #include "platform/events/Callback.h"
+#include "services/database/DBQueryResult.h"
 
 namespace tessary {
 
@@ -38,8 +39,11 @@ public:
     void bluetoothVersionReceived(ByteSpan reply);
 
 private:
+    void getDeviceBluetoothVer();
     void ampDisconnectedWorker(bool fromConnectionFailure);
     void remember(Amp& amp);
+    void saveKnownAmpHandler(const QueryResult<>& saved);
+    void getKnownAmpsHandler(const QueryResult<std::vector<Amp>>& amps);
     void compareWithLastAmp(std::optional<QString>& last, const QString& present);
 
     HubParts& _hub;

@@ -1,6 +1,7 @@
 #include "hub/AmpControls.h"
 
 #include "core/util/MidiUtil.h"
+#include "core/util/search.h"
 #include "hub/HubParts.h"
 
 namespace tessary {
@@ -37,12 +38,6 @@ constexpr auto PANEL_PARAMETERS = std::to_array<PanelParameter>({
     {COM_MIDI_ControlChange_Reverb_P4, REVERB_STAGE, 3},
 });
 
-template <class Table, class Field>
-const typename Table::value_type* rowOf(const Table& table, Field field, int code) {
-    const auto found = std::ranges::find(table, code, field);
-    return found == table.end() ? nullptr : &*found;
-}
-
 } // namespace
 
 std::optional<int> DelayTimePair::add(Half half, int bits, TimePoint now) {
@@ -67,18 +62,18 @@ void AmpControls::updateDeviceParameter(int code, int value) {
 }
 
 void AmpControls::apply(Patch& patch, int code, int value) {
-    if (rowOf(MAIN_DIAL_CODES, std::identity(), code))
+    if (findBy(MAIN_DIAL_CODES, code))
         setMainDial(patch, code, value);
-    else if (const PanelParameter* parameter = rowOf(PANEL_PARAMETERS, &PanelParameter::code, code))
-        setParameter(patch, parameter->stage, parameter->place, value);
-    else if (const Stage* switched = rowOf(stages, &Stage::powerCc, code))
+    else if (const PanelParameter* parameter = findBy(PANEL_PARAMETERS, code, &PanelParameter::code))
+        updateParameterObjectWorker(patch, parameter->stage, parameter->place, value);
+    else if (const Stage* switched = findBy(stages, code, &Stage::powerCc))
         setPower(patch, *switched, value);
-    else if (const Stage* remodelled = rowOf(stages, &Stage::modelCc, code))
+    else if (const Stage* remodelled = findBy(stages, code, &Stage::modelCc))
         setModel(patch, *remodelled, value);
     else if (code == COM_MIDI_ControlChange_Delay_Time_MSB)
-        setDelayTimeHalf(patch, DelayTimePair::Half::High, value);
+        processExtendedParamByte(patch, DelayTimePair::Half::High, value);
     else if (code == COM_MIDI_ControlChange_Delay_Time_LSB)
-        setDelayTimeHalf(patch, DelayTimePair::Half::Low, value);
+        processExtendedParamByte(patch, DelayTimePair::Half::Low, value);
 }
 
 void AmpControls::setPower(Patch& patch, const Stage& stage, int value) {
@@ -101,19 +96,20 @@ void AmpControls::setModel(Patch& patch, const Stage& stage, int position) {
 }
 
 void AmpControls::setMainDial(const Patch& patch, int code, int value) {
-    if (const ParameterPtr* found = rowOf(patch.preAmp()->DeviceParameters, &Parameter::midiCode, code)) {
+    if (const ParameterPtr* found = findBy(patch.preAmp()->DeviceParameters, code, &Parameter::midiCode)) {
         Parameter& parameter = **found;
         parameter.setPatchParamValue(parameter.getValueFromMidiValue(value));
         _hub.screen.updateDeviceControlForParam(PRE_AMP_STAGE, parameter);
     }
 }
 
-void AmpControls::setDelayTimeHalf(const Patch& patch, DelayTimePair::Half half, int bits) {
-    if (const std::optional<int> time = _delayTime.add(half, bits, Clock::now()))
-        setParameter(patch, DELAY_STAGE, 0, *time);
+void AmpControls::processExtendedParamByte(const Patch& patch, DelayTimePair::Half half, int bits) {
+    if (const std::optional<int> time = _extendedParamChange.add(half, bits, Clock::now()))
+        updateParameterObjectWorker(patch, DELAY_STAGE, 0, *time);
 }
 
-void AmpControls::setParameter(const Patch& patch, const Stage& stage, std::size_t place, int value) {
+void AmpControls::updateParameterObjectWorker(const Patch& patch, const Stage& stage, std::size_t place,
+                                              int value) {
     const DevicePtr& device = patch.device(stage);
     if (!device || place >= device->DeviceParameters.size())
         return;

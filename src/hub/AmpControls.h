@@ -36,11 +36,11 @@ private:
     void setPower(Patch& patch, const Stage& stage, int value);
     void setModel(Patch& patch, const Stage& stage, int position);
     void setMainDial(const Patch& patch, int code, int value);
-    void setDelayTimeHalf(const Patch& patch, DelayTimePair::Half half, int bits);
-    void setParameter(const Patch& patch, const Stage& stage, std::size_t place, int value);
+    void processExtendedParamByte(const Patch& patch, DelayTimePair::Half half, int bits);
+    void updateParameterObjectWorker(const Patch& patch, const Stage& stage, std::size_t place, int value);
 
     HubParts& _hub;
-    DelayTimePair _delayTime;
+    DelayTimePair _extendedParamChange;
 };
 
 } // namespace tessary

@@ -1,5 +1,6 @@
 #include "hub/AmpScanner.h"
 
+#include "core/util/search.h"
 #include "core/util/util.h"
 #include "hub/HubParts.h"
 #include "platform/runtime/Trace.h"
@@ -29,11 +30,6 @@ std::vector<Amp> ampsWorthListing(const std::vector<Amp>& reported) {
     return amps;
 }
 
-const Amp* firstNamed(const std::vector<Amp>& amps, const QString& name) {
-    const auto found = std::ranges::find(amps, name, &Amp::name);
-    return found == amps.end() ? nullptr : &*found;
-}
-
 std::optional<double> leadingNumber(const QString& text) {
     const auto end = std::ranges::find_if(text, [](QChar letter) { return letter < '0' || letter > '9'; });
     return end == text.begin() ? std::nullopt : std::optional(QStringView(text.begin(), end).toDouble());
@@ -55,7 +51,7 @@ void AmpScanner::scanForAmps() {
     if (_isScanningForAmps || !_hub.ane.isSupported())
         return;
     _isScanningForAmps = true;
-    _preventAutoConnect = false;
+    _preventAutoConnectToAmpWhileDisconnecting = false;
     trace("Connection state: " + _hub.ane.getConnectionState());
     initLink();
     _hub.events.dispatchEvent(EVENT_AMPS_SCAN_START);
@@ -76,7 +72,7 @@ void AmpScanner::ampsFound(const QString& value) {
 
 void AmpScanner::endScan() {
     _isScanningForAmps = false;
-    _preventAutoConnect = false;
+    _preventAutoConnectToAmpWhileDisconnecting = false;
     _hub.events.dispatchEvent(EVENT_AMPS_SCAN_COMPLETE);
 }
 
@@ -119,18 +115,18 @@ void AmpScanner::offerAmps() {
 }
 
 const Amp* AmpScanner::ampToConnectByItself() const {
-    if (_preventAutoConnect || _hub.connection.isConnectedToAmp() ||
+    if (_preventAutoConnectToAmpWhileDisconnecting || _hub.connection.isConnectedToAmp() ||
         !_hub.storage.tessarySettings().autoConnect())
         return nullptr;
     if (const std::vector<Amp>& known = _hub.connection.knownAmps(); !known.empty())
-        return firstNamed(_ampsDetected, known.front().name);
+        return findBy(_ampsDetected, known.front().name, &Amp::name);
     const Amp& first = _ampsDetected.front();
     return _ampsDetected.size() == 1 && first.name.startsWith(ZARN_AMP_NAME_PREFIX) ? &first : nullptr;
 }
 
 // By name, since another scan may have reordered the list during the wait. A refusal is not worth an alert.
 void AmpScanner::autoConnect() {
-    if (const Amp* amp = firstNamed(_ampsDetected, _nameToAutoConnect))
+    if (const Amp* amp = findBy(_ampsDetected, _nameToAutoConnect, &Amp::name))
         _hub.connection.connectAmp(*amp);
 }
 

@@ -28,7 +28,7 @@ public:
     // The user's choice, which goes before an automatic attempt that is still waiting.
     bool connectAmp(int index);
     // Until the next scan starts or ends.
-    void preventAutoConnect(bool prevent) { _preventAutoConnect = prevent; }
+    void preventAutoConnect(bool prevent) { _preventAutoConnectToAmpWhileDisconnecting = prevent; }
 
 private:
     void initLink();
@@ -39,7 +39,7 @@ private:
 
     HubParts& _hub;
     bool _isScanningForAmps = false;
-    bool _preventAutoConnect = false;
+    bool _preventAutoConnectToAmpWhileDisconnecting = false;
     std::vector<Amp> _ampsDetected;
     QString _nameToAutoConnect;
     Timer _autoConnectTimer{this, &AmpScanner::autoConnect};

@@ -1,13 +1,13 @@
 #include "hub/Conflicts.h"
 
+#include "core/util/search.h"
 #include "hub/HubParts.h"
 #include "services/TessaryService/SecureLocalSettings.h"
 
 namespace tessary {
 
 const PatchConflict* Conflicts::find(int slot) const {
-    const auto found = std::ranges::find(_patchConflicts, slot, &PatchConflict::slot);
-    return found == _patchConflicts.end() ? nullptr : &*found;
+    return findBy(_patchConflicts, slot, &PatchConflict::slot);
 }
 
 void Conflicts::getConflictPatchesFromDb() {

@@ -157,10 +157,6 @@ void Hub::setAutoConnect(bool on) {
     _parts->storage.setAutoConnect(on);
 }
 
-void Hub::sendMidiMsg(int type, int code, int value, bool withResponse) {
-    _parts->midiOut.sendMidiMsg(type, code, value, withResponse);
-}
-
 void Hub::openTunerModeOnAmp() {
     _parts->midiOut.sendControlChange(COM_MIDI_ControlChange_Tuner, COM_MIDI_ControlChangeValue_TunerOn);
 }
@@ -170,7 +166,7 @@ void Hub::closeTunerModeOnAmp() {
 }
 
 void Hub::startFirmwareUpdate(std::optional<Bytes> mcuFirmware, std::optional<Bytes> dspFirmware) {
-    _parts->replies.firmware().start(std::move(mcuFirmware), std::move(dspFirmware));
+    _parts->replies.firmware().startFirmwareUpdate(std::move(mcuFirmware), std::move(dspFirmware));
 }
 
 PatchSyncManager* Hub::patchSyncManager() {

@@ -93,7 +93,6 @@ public:
     void setAutoConnect(bool on);
 
     // The amp
-    void sendMidiMsg(int type, int code, int value = 0, bool withResponse = false);
     void openTunerModeOnAmp();
     void closeTunerModeOnAmp();
     void startFirmwareUpdate(std::optional<Bytes> mcuFirmware, std::optional<Bytes> dspFirmware);

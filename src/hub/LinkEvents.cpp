@@ -11,6 +11,14 @@ QString textAfter(const QString& text, QChar mark) {
     return at < 0 ? "" : text.mid(at + 1);
 }
 
+QString ParseEventType(const QString& code) {
+    return util::ParseDelimtedValue(code, '[', ']');
+}
+
+QString ParseEventValue(const QString& code) {
+    return textAfter(code, ']');
+}
+
 } // namespace
 
 LinkEvents::LinkEvents(HubParts& hub) : _hub(hub) {
@@ -18,11 +26,11 @@ LinkEvents::LinkEvents(HubParts& hub) : _hub(hub) {
 }
 
 void LinkEvents::handleStatusEvent(const StatusEvent& event) {
-    const QString type = util::ParseDelimtedValue(event.code, '[', ']');
+    const QString type = ParseEventType(event.code);
     if (type == u"AmpDisconnected") {
         _hub.connection.ampDisconnected();
     } else if (_hub.activation.isRendering()) {
-        if (!handleInForeground(type, textAfter(event.code, ']')))
+        if (!handleInForeground(type, ParseEventValue(event.code)))
             util::timedTrace(event.code);
     } else if (type == u"AmpsFound") {
         // The result is dropped, but no other scan could start while this one counted as running.

@@ -1,6 +1,7 @@
 #include "hub/MidiIn.h"
 
 #include "core/util/MidiUtil.h"
+#include "core/util/util.h"
 #include "hub/HubParts.h"
 
 #include <QScopedValueRollback>
@@ -53,10 +54,10 @@ std::optional<std::size_t> MidiIn::handleSysEx(ByteSpan bytes) {
                     {SYSEX_START_BYTE, SYSEX_KESTRANE_ID_1, SYSEX_KESTRANE_ID_2, SYSEX_KESTRANE_ID_3}) &&
         !startsWith(bytes, {SYSEX_START_BYTE, SYSEX_KESTRANE_ID_2, SYSEX_KESTRANE_ID_3}))
         return std::nullopt;
-    const auto end = std::ranges::find(bytes, SYSEX_END_BYTE);
-    if (end == bytes.end())
+    const int end = util::indexOf(bytes, SYSEX_END_BYTE);
+    if (end < 0)
         return std::nullopt;
-    const ByteSpan message(bytes.begin(), end + 1);
+    const ByteSpan message = bytes.first(end + 1);
     _hub.replies.handleSysExMessage(message);
     return message.size();
 }

@@ -43,7 +43,7 @@ void PatchEdits::selectActiveDeviceByName(const Stage& stage, const QString& nam
     if (stage.isEffect() && patch->device(stage))
         changeEffect(*patch, stage, position);
     else if (position)
-        changeModel(*patch, stage, *position);
+        updateForNewActiveDevice(*patch, stage, *position);
     showNewModel(stage);
 }
 
@@ -80,7 +80,7 @@ void PatchEdits::updateUIForNewActiveDevice(const Stage& stage) {
     announceDeviceUpdate();
 }
 
-void PatchEdits::changeModel(Patch& patch, const Stage& stage, int position) {
+void PatchEdits::updateForNewActiveDevice(Patch& patch, const Stage& stage, int position) {
     const DevicePtr previous = swapModel(patch, stage, *_hub.storage.catalogue().modelAt(stage, position));
     _hub.midiOut.sendControlChange(stage.modelCc, position);
     sendNonMatchingDeviceValues(*patch.device(stage), previous.get());
@@ -94,7 +94,7 @@ void PatchEdits::changeEffect(Patch& patch, const Stage& stage, std::optional<in
 
     const bool inLibraryMode = _hub.presets.inLibraryMode();
     if (position)
-        changeModel(patch, stage, *position);
+        updateForNewActiveDevice(patch, stage, *position);
     for (const ParameterPtr& parameter : patch.device(stage)->DeviceParameters) {
         if (inLibraryMode) {
             patch.matchSavedParamValues(*parameter);

@@ -28,7 +28,7 @@ public:
     void updateUIForNewActiveDevice(const Stage& stage);
 
 private:
-    void changeModel(Patch& patch, const Stage& stage, int position);
+    void updateForNewActiveDevice(Patch& patch, const Stage& stage, int position);
     void changeEffect(Patch& patch, const Stage& stage, std::optional<int> position);
     void announceDeviceUpdate();
 

@@ -28,8 +28,8 @@ void PatchGetQueue::requestPatchFromZarn(int entry) {
 }
 
 void PatchGetQueue::queuePatchGet(int entry) {
-    if (std::ranges::find(_entries, entry) == _entries.end())
-        _entries.push_back(entry);
+    if (std::ranges::find(_patchGetQueue, entry) == _patchGetQueue.end())
+        _patchGetQueue.push_back(entry);
 }
 
 void PatchGetQueue::readAround(int slot) {
@@ -48,20 +48,20 @@ void PatchGetQueue::readAround(int slot) {
 bool PatchGetQueue::processPatchGetQueue() {
     if (headWasJustRequested())
         return false;
-    if (_entries.empty() || !_hub.connection.isConnectedToAmp())
+    if (_patchGetQueue.empty() || !_hub.connection.isConnectedToAmp())
         return true;
-    _lastRequestedPatch = _entries.front();
-    _lastRequestTime = Clock::now();
-    requestPatchFromZarn(_entries.front());
+    _lastRequestedPatch = _patchGetQueue.front();
+    _lastRequestDateTime = Clock::now();
+    requestPatchFromZarn(_patchGetQueue.front());
     return false;
 }
 
 bool PatchGetQueue::awaitsNames() const {
-    return std::ranges::any_of(_entries, [](int entry) { return entry >= FIRST_NAMES_ENTRY; });
+    return std::ranges::any_of(_patchGetQueue, [](int entry) { return entry >= FIRST_NAMES_ENTRY; });
 }
 
 void PatchGetQueue::continueAfterDump() {
-    if (!headWasJustRequested() && std::exchange(_dumpWasApplied, false))
+    if (!headWasJustRequested() && std::exchange(_processPatchGetQueueFlag, false))
         processPatchGetQueue();
 }
 
@@ -80,8 +80,8 @@ void PatchGetQueue::queueUnreadNames() {
 }
 
 bool PatchGetQueue::headWasJustRequested() const {
-    return !_entries.empty() && _entries.front() == _lastRequestedPatch &&
-           Clock::now() - _lastRequestTime < MIN_REPEAT_INTERVAL;
+    return !_patchGetQueue.empty() && _patchGetQueue.front() == _lastRequestedPatch &&
+           Clock::now() - _lastRequestDateTime < MIN_REPEAT_INTERVAL;
 }
 
 void PatchGetQueue::handlePatchQueueTimerEvent() {

@@ -20,6 +20,7 @@ public:
 
     // At once, past the queue, if an amp is connected.
     void requestPatchFromZarn(int entry);
+    void requestActivePatchFromZarn() { requestPatchFromZarn(ACTIVE_PATCH); }
 
     void queuePatchGet(int entry);
     // Queues what is unread of a slot, its neighbours and all the names, and sets the queue going.
@@ -28,12 +29,12 @@ public:
     bool processPatchGetQueue();
 
     // False when the entry was not queued.
-    bool remove(int entry) { return std::erase(_entries, entry) > 0; }
-    void clear() { _entries.clear(); }
+    bool remove(int entry) { return std::erase(_patchGetQueue, entry) > 0; }
+    void clear() { _patchGetQueue.clear(); }
     bool awaitsNames() const;
 
     // After a dump the next request follows at once; after any other reply it waits for the timer.
-    void dumpApplied() { _dumpWasApplied = true; }
+    void dumpApplied() { _processPatchGetQueueFlag = true; }
     void continueAfterDump();
     void replyHandled();
 
@@ -45,10 +46,10 @@ private:
     void handlePatchQueueTimerEvent();
 
     HubParts& _hub;
-    std::vector<int> _entries;
+    std::vector<int> _patchGetQueue;
     std::optional<int> _lastRequestedPatch;
-    TimePoint _lastRequestTime;
-    bool _dumpWasApplied = false;
+    TimePoint _lastRequestDateTime;
+    bool _processPatchGetQueueFlag = false;
     Timer _patchQueueTimer{this, &PatchGetQueue::handlePatchQueueTimerEvent};
 };
 

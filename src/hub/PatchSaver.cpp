@@ -1,5 +1,6 @@
 #include "hub/PatchSaver.h"
 
+#include "core/util/search.h"
 #include "core/util/util.h"
 #include "hub/HubParts.h"
 #include "services/TessaryService/SecureLocalSettings.h"
@@ -9,12 +10,6 @@ namespace {
 
 // Stands in until the account service gives the saved preset a version of its own.
 constexpr QLatin1String LOCAL_ROW_VERSION{"1234"};
-
-template <class Value, class Field>
-std::optional<int> placeOf(const PatchList& patches, const Value& value, Field field) {
-    const auto found = std::ranges::find(patches, value, field);
-    return found == patches.end() ? std::nullopt : std::optional<int>(found - patches.begin());
-}
 
 PatchPtr copyForSlot(const SaveRequest& request, int slot) {
     PatchPtr copy = request.editedPatch->clone();
@@ -136,7 +131,7 @@ std::optional<int> PatchSaver::saveToLibrary(const SaveRequest& request,
         return std::nullopt;
     }
     const PatchList& library = _hub.presets.tessaryPatches();
-    const std::optional<int> index = placeOf(library, *request.librarySlot, &Patch::number);
+    const std::optional<int> index = positionOf(library, *request.librarySlot, &Patch::number);
     if (!index || library[*index]->id <= 0) {
         util::ShowAlert("Sorry, there has been an error saving this patch. Please try again in a moment.",
                         "Patch Save Error");
@@ -173,7 +168,7 @@ void PatchSaver::saved(const PatchPtr& editedPatch, const Callback<SaveResult>& 
 // A copy that was never stored would look saved, and be uploaded.
 void PatchSaver::takeBack(const PatchPtr& copy, const PatchPtr& earlier, int earlierActiveIndex) {
     Presets& presets = _hub.presets;
-    const std::optional<int> index = placeOf(presets.tessaryPatches(), copy, std::identity());
+    const std::optional<int> index = positionOf(presets.tessaryPatches(), copy);
     if (!index)
         return;
     const bool wasActive = presets.activePatch() == copy;
@@ -200,7 +195,7 @@ void PatchSaver::reloadPatch(const Patch& patch) {
 
 void PatchSaver::libraryPatchReloaded(const PatchPtr& patch) {
     Presets& presets = _hub.presets;
-    if (const std::optional<int> index = placeOf(presets.tessaryPatches(), patch->id, &Patch::id))
+    if (const std::optional<int> index = positionOf(presets.tessaryPatches(), patch->id, &Patch::id))
         presets.replacePatch(PatchMode::TESSARY, *index, patch);
     completeUndo();
     if (presets.inLibraryMode())

@@ -44,8 +44,8 @@ void Presets::togglePatchMode() {
 
 void Presets::setLibrary(PatchList patches) {
     _tessaryPatches = std::move(patches);
-    const PatchMode modeInForce = std::exchange(_patchMode, PatchMode::None);
-    setPatchMode(PatchMode::TESSARY);
+    const PatchMode modeInForce = _patchMode;
+    setPatchModeToTessaryAndForceReloadHelper();
     if (modeInForce == PatchMode::ZARN)
         setPatchMode(modeInForce);
     _hub.screen.libraryReloaded();
@@ -121,13 +121,21 @@ void Presets::syncPatch(bool sendPatchNumberToZarn) {
     }
 }
 
+void Presets::setPatchModeToTessaryAndForceReloadHelper() {
+    _patchMode = PatchMode::None;
+    setPatchMode(PatchMode::TESSARY);
+}
+
 void Presets::watchActivePatch() {
     if (_watchedPatch)
         _watchedPatch->removeEventListeners(this);
     _watchedPatch = activePatch();
     if (_watchedPatch)
-        _watchedPatch->addEventListener(PATCH_VALUES_RESET_EVENT, this,
-                                        [this] { _hub.screen.refreshSavedValues(); });
+        _watchedPatch->addEventListener(PATCH_VALUES_RESET_EVENT, this, &Presets::patchValuesResetHandler);
+}
+
+void Presets::patchValuesResetHandler() {
+    _hub.screen.refreshSavedValues();
 }
 
 } // namespace tessary

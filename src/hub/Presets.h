@@ -41,7 +41,9 @@ public:
     void syncPatch(bool sendPatchNumberToZarn);
 
 private:
+    void setPatchModeToTessaryAndForceReloadHelper();
     void watchActivePatch();
+    void patchValuesResetHandler();
 
     HubParts& _hub;
     PatchMode _patchMode = PatchMode::None;

@@ -10,12 +10,15 @@ namespace {
 
 constexpr int FIRST_PLAYLIST_ID = 1;
 
+void databaseErrorHandler(const SqlError& error) {
+    trace("Database error: " + error.message);
+}
+
 } // namespace
 
 Storage::Storage(HubParts& hub) : _hub(hub) {
     _db.addEventListener(Database::OPEN, this, &Storage::databaseOpenedHandler);
-    _db.addEventListener(Database::ERROR, this,
-                         [](const SqlError& error) { trace("Database error: " + error.message); });
+    _db.addEventListener(Database::ERROR, this, databaseErrorHandler);
     _db.initialiseDatabase();
 }
 

@@ -3,22 +3,22 @@
 namespace tessary {
 namespace {
 
-constexpr int LOWEST_NOTE = 33;  // A1
-constexpr int HIGHEST_NOTE = 69; // A4
+constexpr int lowestNoteToHandle = 33;  // A1
+constexpr int highestNoteToHandle = 69; // A4
 constexpr int OCTAVE = 12;
 
-constexpr auto SETTLE_TIME = 250ms;
+constexpr auto tunerSettleTimeMs = 250ms;
 // A jump by octaves is more often an overtone than another string.
-constexpr auto OCTAVE_SETTLE_TIME = 500ms;
+constexpr auto tunerSettleTimeLongMs = 500ms;
 
 } // namespace
 
 void TunerHandOff::handleTunerEvent(int noteId, int tuning) {
-    if (noteId < LOWEST_NOTE || noteId > HIGHEST_NOTE)
+    if (noteId < lowestNoteToHandle || noteId > highestNoteToHandle)
         return;
     const int jump = noteId - std::exchange(_reading, {noteId, tuning}).MidiNote;
     if (jump != 0)
-        _tunerTimer.startOnce(jump % OCTAVE == 0 ? OCTAVE_SETTLE_TIME : SETTLE_TIME);
+        _tunerTimer.startOnce(jump % OCTAVE == 0 ? tunerSettleTimeLongMs : tunerSettleTimeMs);
 }
 
 void TunerHandOff::tunerSettled() {

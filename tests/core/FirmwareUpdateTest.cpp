@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(Firmware, EachImageIsAnnouncedAndPackedIntoSevenBitPages) {
-    update.start(hex("80 01 FF"), hex("81 02 03 04 05 06 87 88 09"));
+    update.startFirmwareUpdate(hex("80 01 FF"), hex("81 02 03 04 05 06 87 88 09"));
     update.NextFirmwareUpdate();
     bootLoaderOffers("00 76");
     EXPECT_FALSE(bootLoaderConfirms());
@@ -38,23 +38,23 @@ TEST_F(Firmware, EachImageIsAnnouncedAndPackedIntoSevenBitPages) {
 }
 
 TEST_F(Firmware, ABootLoaderWithNoUpdateWaitingIsRestarted) {
-    update.start({}, {});
+    update.startFirmwareUpdate({}, {});
     EXPECT_FALSE(update.NextFirmwareUpdate());
     EXPECT_THAT(sent, ElementsAre(reset));
 }
 
 TEST_F(Firmware, AnImageMustFitTheSizeField) {
-    update.start(Bytes(1), Bytes(2'097'152));
+    update.startFirmwareUpdate(Bytes(1), Bytes(2'097'152));
     EXPECT_THAT(sent, IsEmpty());
     EXPECT_THAT(log.texts(), ElementsAre("Error: A firmware image is too long to send."));
 
-    update.start({}, Bytes(2'097'151));
+    update.startFirmwareUpdate({}, Bytes(2'097'151));
     update.NextFirmwareUpdate();
     EXPECT_EQ(sent.back(), hex("F0 00 21 15 7F 7F 7F 20 21 01 01 01 7F 7F 7F F7"));
 }
 
 TEST_F(Firmware, PagesHoldAtMost127BytesAndAPageSizeOfNothingEndsTheUpdate) {
-    update.start(Bytes(200), Bytes(200));
+    update.startFirmwareUpdate(Bytes(200), Bytes(200));
     update.NextFirmwareUpdate();
     sent.clear();
     bootLoaderOffers("02 00");
@@ -67,14 +67,14 @@ TEST_F(Firmware, PagesHoldAtMost127BytesAndAPageSizeOfNothingEndsTheUpdate) {
 }
 
 TEST_F(Firmware, AnUpdateThatLostDataRunsToItsEndButDoesNotCountAsComplete) {
-    update.start(Bytes(1), Bytes(1));
+    update.startFirmwareUpdate(Bytes(1), Bytes(1));
     update.NextFirmwareUpdate();
     bootLoaderConfirms("21");
     EXPECT_FALSE(bootLoaderConfirms());
     EXPECT_EQ(sent.back(), reset);
     EXPECT_THAT(log.texts(), ElementsAre("Error: The amp did not receive a whole firmware image."));
 
-    update.start(Bytes(1), {});
+    update.startFirmwareUpdate(Bytes(1), {});
     update.NextFirmwareUpdate();
     EXPECT_TRUE(bootLoaderConfirms());
 }

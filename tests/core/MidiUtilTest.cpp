@@ -113,7 +113,7 @@ TEST_F(PatchDump, IsReadIntoACleanPresetWithDevicesOfItsOwn) {
     EXPECT_EQ(describe(*patch->delay()), "ON 5 1000 80 82 84");
     EXPECT_EQ(describe(*patch->reverb()), "OFF 6 100 102 104 106");
     EXPECT_FALSE(patch->isDirty());
-    EXPECT_EQ(describe(*catalogue.devicesPedals()[1]), " 2 0 0 0 0");
+    EXPECT_EQ(describe(*catalogue.modelAt(PEDAL_STAGE, 1)), " 2 0 0 0 0");
 }
 
 TEST_F(PatchDump, IsWrittenAsItWasRead) {

@@ -1,19 +1,8 @@
 #include "core/objects/Catalogue.h"
 
-#include <algorithm>
+#include "core/util/search.h"
 
 namespace tessary {
-namespace {
-
-template <class Value>
-std::optional<int> positionOf(const Catalogue::Models& models, Value Device::*field, const Value& value) {
-    const auto found = std::ranges::find(models, value, field);
-    if (found == models.end())
-        return std::nullopt;
-    return static_cast<int>(found - models.begin());
-}
-
-} // namespace
 
 Catalogue::Catalogue(const std::vector<DevicePtr>& devices) {
     for (const DevicePtr& device : devices) {
@@ -27,11 +16,11 @@ const Device* Catalogue::modelAt(const Stage& stage, int position) const {
 }
 
 std::optional<int> Catalogue::positionOfId(const Stage& stage, int id) const {
-    return positionOf(models(stage), &Device::id, id);
+    return positionOf(models(stage), id, &Device::id);
 }
 
 std::optional<int> Catalogue::positionOfName(const Stage& stage, const QString& name) const {
-    return positionOf(models(stage), &Device::name, name);
+    return positionOf(models(stage), name, &Device::name);
 }
 
 } // namespace tessary

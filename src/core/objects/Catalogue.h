@@ -14,13 +14,6 @@ public:
     explicit Catalogue(const std::vector<DevicePtr>& devices);
 
     const Models& models(const Stage& stage) const { return _models[stage.index]; }
-    const Models& devicesPreAmps() const { return models(PRE_AMP_STAGE); }
-    const Models& devicesPowerAmps() const { return models(POWER_AMP_STAGE); }
-    const Models& devicesCabinets() const { return models(CABINET_STAGE); }
-    const Models& devicesPedals() const { return models(PEDAL_STAGE); }
-    const Models& devicesModulation() const { return models(MODULATION_STAGE); }
-    const Models& devicesDelay() const { return models(DELAY_STAGE); }
-    const Models& devicesReverb() const { return models(REVERB_STAGE); }
 
     // Null for a position outside the list.
     const Device* modelAt(const Stage& stage, int position) const;

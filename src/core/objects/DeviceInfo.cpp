@@ -1,6 +1,7 @@
 #include "core/objects/DeviceInfo.h"
 
 #include "core/util/MidiUtil.h"
+#include "core/util/search.h"
 #include "core/util/util.h"
 
 #include <algorithm>
@@ -8,18 +9,41 @@
 namespace tessary {
 namespace {
 
+constexpr std::size_t FAMILY_ID_OFFSET = COM_MIDI_SysExOffset_Family;
+constexpr std::size_t MODEL_ID_OFFSET = COM_MIDI_SysExOffset_Model;
+constexpr std::size_t DEVICE_ID_OFFSET = COM_MIDI_SysExOffset_Device;
 constexpr std::size_t STATUS_OFFSET = 8;
 constexpr std::size_t SERIAL_START_OFFSET = 9;
+constexpr std::size_t SERIAL_END_OFFSET = 18;
 constexpr std::size_t HARDWARE_VER_MAJ_OFFSET = 19;
 constexpr std::size_t HARDWARE_VER_MIN_OFFSET = 20;
 constexpr std::size_t BOOTLOADER_VER_MAJ_OFFSET = 21;
 constexpr std::size_t BOOTLOADER_VER_MIN_OFFSET = 22;
 constexpr std::size_t NUMBER_OF_SUBMODULES_OFFSET = 23;
+
+// Of the first submodule
 constexpr std::size_t SUBMODULE_TYPE_OFFSET = 24;
+constexpr std::size_t SUBMODULE_HARDWARE_VER_MAJ_OFFSET = 25;
+constexpr std::size_t SUBMODULE_HARDWARE_VER_MIN_OFFSET = 26;
+constexpr std::size_t SUBMODULE_FIRMWARE_VER_MAJ_OFFSET = 27;
+constexpr std::size_t SUBMODULE_FIRMWARE_VER_MIN_OFFSET = 28;
 constexpr std::size_t SUBMODULE_DATA_LENGTH = 5;
+
 constexpr std::size_t BLUETOOTH_VER_START_OFFSET = 10;
-// Of the serial number and of the Bluetooth version.
-constexpr std::size_t TEXT_LENGTH = 10;
+constexpr std::size_t BLUETOOTH_VER_END_OFFSET = 19;
+
+std::optional<QString> textAt(ByteSpan data, std::size_t first, std::size_t last) {
+    return util::StringFromBytes(data, first, last - first + 1);
+}
+
+DeviceModuleInfo readSubmodule(ByteSpan data, int number) {
+    const auto at = [&](std::size_t offset) {
+        return MidiUtil::byteAt(data, offset + number * SUBMODULE_DATA_LENGTH);
+    };
+    return {at(SUBMODULE_TYPE_OFFSET), at(SUBMODULE_HARDWARE_VER_MAJ_OFFSET),
+            at(SUBMODULE_HARDWARE_VER_MIN_OFFSET), at(SUBMODULE_FIRMWARE_VER_MAJ_OFFSET),
+            at(SUBMODULE_FIRMWARE_VER_MIN_OFFSET)};
+}
 
 QString versionText(int major, int minor) {
     return QString("%1.%2").arg(major).arg(minor);
@@ -33,12 +57,12 @@ bool isDigit(QChar letter) {
 
 void DeviceInfo::LoadFromByteArray(ByteSpan data) {
     const auto at = std::bind_front(MidiUtil::byteAt, data);
-    FamilyId = at(COM_MIDI_SysExOffset_Family);
-    ModelId = at(COM_MIDI_SysExOffset_Model);
-    DeviceId = at(COM_MIDI_SysExOffset_Device);
+    FamilyId = at(FAMILY_ID_OFFSET);
+    ModelId = at(MODEL_ID_OFFSET);
+    DeviceId = at(DEVICE_ID_OFFSET);
     Status = at(STATUS_OFFSET);
 
-    const std::optional<QString> serial = util::StringFromBytes(data, SERIAL_START_OFFSET, TEXT_LENGTH);
+    const std::optional<QString> serial = textAt(data, SERIAL_START_OFFSET, SERIAL_END_OFFSET);
     if (!serial) {
         util::ShowAlert("Error loading Device Info.", "Error");
         return;
@@ -51,10 +75,9 @@ void DeviceInfo::LoadFromByteArray(ByteSpan data) {
     NumberOfSubmodules = at(NUMBER_OF_SUBMODULES_OFFSET);
 
     Submodules.clear();
-    std::size_t offset = SUBMODULE_TYPE_OFFSET;
-    for (int i = 0; i < NumberOfSubmodules; ++i, offset += SUBMODULE_DATA_LENGTH)
-        Submodules.push_back({at(offset), at(offset + 1), at(offset + 2), at(offset + 3), at(offset + 4)});
-    NumberOfAdditionalDevices = at(offset);
+    for (int number = 0; number < NumberOfSubmodules; ++number)
+        Submodules.push_back(readSubmodule(data, number));
+    NumberOfAdditionalDevices = at(SUBMODULE_TYPE_OFFSET + Submodules.size() * SUBMODULE_DATA_LENGTH);
 
     if (const DeviceModuleInfo* mcu = getSubmoduleByType(SUBMODULE_TYPE_MCU)) {
         FirmwareVerMaj = mcu->FirmwareVerMaj;
@@ -69,7 +92,7 @@ void DeviceInfo::LoadFromByteArray(ByteSpan data) {
 // The major is every digit before the first dot, whatever stands among them; the minor, the digits right
 // after it.
 void DeviceInfo::ParseBluetoothVerFromByteArray(ByteSpan data) {
-    const std::optional<QString> text = util::StringFromBytes(data, BLUETOOTH_VER_START_OFFSET, TEXT_LENGTH);
+    const std::optional<QString> text = textAt(data, BLUETOOTH_VER_START_OFFSET, BLUETOOTH_VER_END_OFFSET);
     if (!text) {
         util::ShowAlert("Error loading Bluetooth Ver.", "Error");
         return;
@@ -83,8 +106,7 @@ void DeviceInfo::ParseBluetoothVerFromByteArray(ByteSpan data) {
 }
 
 const DeviceModuleInfo* DeviceInfo::getSubmoduleByType(int type) const {
-    const auto found = std::ranges::find(Submodules, type, &DeviceModuleInfo::Type);
-    return found == Submodules.end() ? nullptr : &*found;
+    return findBy(Submodules, type, &DeviceModuleInfo::Type);
 }
 
 QString DeviceInfo::FirmwareVersionString() const {

@@ -19,39 +19,38 @@ bool isTooLong(const FirmwareImage& image) {
 
 } // namespace
 
-void FirmwareUpdate::start(FirmwareImage mcuFirmware, FirmwareImage dspFirmware) {
+void FirmwareUpdate::startFirmwareUpdate(FirmwareImage mcuFirmware, FirmwareImage dspFirmware) {
     if (!mcuFirmware && !dspFirmware)
         return;
     if (isTooLong(mcuFirmware) || isTooLong(dspFirmware)) {
         _log.addLog(LOG_LEVEL_ERROR, "A firmware image is too long to send.", {});
         return;
     }
-    _images = {std::move(mcuFirmware), std::move(dspFirmware)};
-    _currentlyUpdating.reset();
-    _send(BuildSysExForForceBootloader());
+    SetFirmwareData(std::move(mcuFirmware), std::move(dspFirmware));
+    _firmwareCurrentlyUpdating.reset();
+    ForceBootloader();
 }
 
 bool FirmwareUpdate::NextFirmwareUpdate() {
-    if (!_currentlyUpdating)
+    if (!_firmwareCurrentlyUpdating)
         _dataWasLost = false;
-    for (std::size_t next = _currentlyUpdating ? *_currentlyUpdating + 1 : 0; next < _images.size(); ++next) {
-        if (_images[next] && _pageSize > 0) {
-            _currentlyUpdating = next;
-            _send(BuildSysExForFirmwareUpdateRequest(DESTINATIONS[next], _images[next]->size()));
+    for (std::size_t next = _firmwareCurrentlyUpdating ? *_firmwareCurrentlyUpdating + 1 : 0;
+         next < _firmwareBytes.size(); ++next) {
+        if (_firmwareBytes[next] && _firmwarePageSize > 0) {
+            RequestFirmwareUpdate(next);
             return true;
         }
     }
-    _currentlyUpdating.reset();
-    _send(BuildSysExForForceReset());
+    _firmwareCurrentlyUpdating.reset();
+    ForceReset();
     return false;
 }
 
 void FirmwareUpdate::readyReplyReceived(ByteSpan reply) {
     const std::size_t offered =
         joinSevenBits(byteAt(reply, REPLY_DATA_OFFSET), byteAt(reply, REPLY_DATA_OFFSET + 1));
-    _pageSize = std::min(offered, MAX_FIRMWARE_PAGE_SIZE);
-    if (_currentlyUpdating && _pageSize > 0)
-        SendFirmware(*_images[*_currentlyUpdating]);
+    _firmwarePageSize = std::min(offered, MAX_FIRMWARE_PAGE_SIZE);
+    DoSendFirmware();
 }
 
 bool FirmwareUpdate::dataReplyReceived(ByteSpan reply) {
@@ -63,9 +62,35 @@ bool FirmwareUpdate::dataReplyReceived(ByteSpan reply) {
     return finished && !_dataWasLost;
 }
 
+void FirmwareUpdate::SetFirmwareData(FirmwareImage mcuFirmware, FirmwareImage dspFirmware) {
+    _firmwareBytes = {std::move(mcuFirmware), std::move(dspFirmware)};
+}
+
+void FirmwareUpdate::ForceBootloader() const {
+    _send(BuildSysExForForceBootloader());
+}
+
+void FirmwareUpdate::ForceReset() const {
+    _send(BuildSysExForForceReset());
+}
+
+void FirmwareUpdate::RequestFirmwareUpdate(std::size_t place) {
+    _firmwareCurrentlyUpdating = place;
+    _send(BuildSysExForFirmwareUpdateRequest(DESTINATIONS[place], _firmwareBytes[place]->size()));
+}
+
+void FirmwareUpdate::DoSendFirmware() const {
+    if (_firmwareCurrentlyUpdating && _firmwarePageSize > 0)
+        SendFirmware(*_firmwareBytes[*_firmwareCurrentlyUpdating]);
+}
+
 void FirmwareUpdate::SendFirmware(ByteSpan image) const {
-    for (std::size_t offset = 0; offset < image.size(); offset += _pageSize)
-        _send(BuildSysExForFirmwarePage(image.subspan(offset, std::min(_pageSize, image.size() - offset))));
+    for (std::size_t offset = 0; offset < image.size(); offset += _firmwarePageSize)
+        SendOneMidiShortDataMsg(image.subspan(offset, std::min(_firmwarePageSize, image.size() - offset)));
+}
+
+void FirmwareUpdate::SendOneMidiShortDataMsg(ByteSpan page) const {
+    _send(BuildSysExForFirmwarePage(page));
 }
 
 } // namespace tessary

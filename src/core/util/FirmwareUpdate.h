@@ -18,7 +18,7 @@ public:
     FirmwareUpdate(Callback<ByteSpan> send, LogSink& log) : _send(std::move(send)), _log(log) {}
 
     // Restarts the amp into its boot loader. Sends nothing without an image, or with one that is too long.
-    void start(FirmwareImage mcuFirmware, FirmwareImage dspFirmware);
+    void startFirmwareUpdate(FirmwareImage mcuFirmware, FirmwareImage dspFirmware);
     // Asks to send the next image. After the last one it restarts the amp and returns false.
     bool NextFirmwareUpdate();
     // The boot loader has named its page size: sends the whole image.
@@ -27,15 +27,21 @@ public:
     bool dataReplyReceived(ByteSpan reply);
 
 private:
+    void SetFirmwareData(FirmwareImage mcuFirmware, FirmwareImage dspFirmware);
+    void ForceBootloader() const;
+    void ForceReset() const;
+    void RequestFirmwareUpdate(std::size_t place);
+    void DoSendFirmware() const;
     void SendFirmware(ByteSpan image) const;
+    void SendOneMidiShortDataMsg(ByteSpan page) const;
 
     Callback<ByteSpan> _send;
     LogSink& _log;
     // The main controller's, then the signal processor's.
-    std::array<FirmwareImage, 2> _images;
-    // The place in `_images`; missing while idle.
-    std::optional<std::size_t> _currentlyUpdating;
-    std::size_t _pageSize = 118;
+    std::array<FirmwareImage, 2> _firmwareBytes;
+    // The place in `_firmwareBytes`; missing while idle.
+    std::optional<std::size_t> _firmwareCurrentlyUpdating;
+    std::size_t _firmwarePageSize = 118;
     bool _dataWasLost = false;
 };
 

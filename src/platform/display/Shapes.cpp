@@ -23,11 +23,6 @@ void RoundedRect::tweenColour(Colour colour, Motion motion) {
     });
 }
 
-void RoundedRect::setCorners(Corners corners) {
-    _corners = corners;
-    invalidate();
-}
-
 void RoundedRect::applyColour(Colour colour) {
     if (std::exchange(_colour, colour) != colour)
         invalidate();
@@ -73,11 +68,6 @@ void Canvas::clear() {
 
 void Canvas::fillPolygon(const QPolygonF& polygon, Colour colour) {
     _fills.emplace_back(QPainterPath(), colour).first.addPolygon(polygon);
-    invalidate();
-}
-
-void Canvas::fillDisc(QPointF centre, double radius, Colour colour) {
-    _fills.emplace_back(QPainterPath(), colour).first.addEllipse(centre, radius, radius);
     invalidate();
 }
 

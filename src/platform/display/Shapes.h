@@ -1,4 +1,4 @@
-// Shapes in flat colours: rounded rectangles, quads, and a canvas for polygons and discs.
+// Shapes in flat colours: rounded rectangles, quads, and a canvas for polygons.
 #pragma once
 
 #include "platform/display/Colour.h"
@@ -25,7 +25,6 @@ public:
     // Also ends a tween of the colour.
     void setColour(Colour colour);
     void tweenColour(Colour colour, Motion motion);
-    void setCorners(Corners corners);
 
 private:
     void paint(QPainter& painter) const override;
@@ -51,7 +50,6 @@ public:
 
     void clear();
     void fillPolygon(const QPolygonF& polygon, Colour colour);
-    void fillDisc(QPointF centre, double radius, Colour colour);
 
 private:
     void paint(QPainter& painter) const override;
