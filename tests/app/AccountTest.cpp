@@ -1,0 +1,366 @@
+#include "hub/Hub.h"
+#include "services/TessaryService/PatchSyncManager.h"
+#include "services/TessaryService/SecureLocalSettings.h"
+#include "tests/support/AppTest.h"
+#include "tests/support/DatabaseTest.h"
+#include "tests/support/TestService.h"
+
+#include <QJsonObject>
+
+namespace tessary::test {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::SizeIs;
+
+constexpr const char* EMAIL = "ada@example.org";
+constexpr const char* PASSWORD = "open sesame";
+constexpr QPointF TITLE_FIELD{400, 170};
+
+constexpr const char* TOKEN = "/Token";
+constexpr const char* SIGN_UP = "/api/Account/RegisterUserFromDevice";
+constexpr const char* SYNC_TEST = "/api/patches/isSyncRequired";
+constexpr const char* UPLOAD = "/api/patches";
+constexpr const char* RESET = "/api/patches/resetToFactoryPresets";
+constexpr const char* LOGS = "/api/ErrorLog/AddFromTessary";
+
+// Phones are used one after the other. Each has its own data folder and secrets, and all share one service.
+class Account : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        amp.switchOff();
+        pickUp("First");
+    }
+
+    void pickUp(const QString& name) {
+        if (app)
+            stop();
+        secretsOfPhone[*phone.description().phoneName] = secrets.items;
+        secrets.items = secretsOfPhone[name];
+        phone = Phone(host, name, dataFolder.filePath(name));
+        phone.setServiceAddress(service.address());
+        start();
+    }
+
+    void openProfile() {
+        screen.openPanel("MENU");
+        screen.tap("MY KESTRANE");
+    }
+
+    void closeProfile() {
+        screen.tap("@fx_close");
+        clock.advance(300ms);
+    }
+
+    void fillInForm(const QStringList& texts) {
+        const QStringList prompts{"First Name", "Last Name", "Email", "Password", "Confirm Password"};
+        for (int i = 0; i < prompts.size(); ++i) {
+            if (formFields.size() == i)
+                formFields << screen.middleOf(prompts[i]);
+            screen.tap(formFields[i]);
+            screen.play("type '" + texts[i] + "'");
+        }
+    }
+
+    void signUp() {
+        screen.tap("REGISTER");
+        fillInForm({"Ada", "", EMAIL, PASSWORD, PASSWORD});
+        screen.tap("Submit Registration");
+        screen.tap("OK");
+    }
+
+    void logIn() {
+        if (screen.shows("Email Address"))
+            screen.typeInto("Email Address", EMAIL);
+        screen.typeInto("Password", PASSWORD);
+        screen.tap("LOGIN");
+    }
+
+    // Leaves the PROFILE screen open. The service is spared the full sync that it asks of a new phone.
+    void joinAccount() {
+        openProfile();
+        if (service.requestsTo(SIGN_UP).empty())
+            signUp();
+        service.answerNext(SYNC_TEST, {200, "1"});
+        logIn();
+    }
+
+    void leaveMenu() {
+        closeProfile();
+        screen.closePanel();
+    }
+
+    // Turns the active preset's gain, and saves it under a new name.
+    void editAndSave(const QString& newName) {
+        const QPointF dial = screen.middleOf("Gain") - QPointF(0, 60);
+        screen.press(dial);
+        clock.advance(400ms);
+        screen.move(dial - QPointF(0, 150));
+        screen.release();
+        clock.advance(1s);
+        screen.tap("SAVE");
+        clock.advance(1s);
+        screen.tap(TITLE_FIELD);
+        screen.play("type '" + newName + "'");
+        screen.tap("SAVE");
+        clock.advance(1s);
+    }
+
+    // Returns with the PROFILE screen open, signed in, and these slots in conflict.
+    void startWithConflicts(std::initializer_list<int> conflictSlots) {
+        joinAccount();
+        for (const int slot : conflictSlots)
+            sql(QString("INSERT INTO patchConflict VALUES (%1, 'Cloud %1', 'Other', '2021-2-1 08:30:00', 1)")
+                    .arg(slot));
+        restart();
+        openProfile();
+    }
+
+    void expectAlert(const QString& title, const QString& message) {
+        EXPECT_THAT(screen.texts(), IsSupersetOf({title, message}));
+        screen.tap("OK");
+    }
+
+    bool showsBadge() const { return screen.shows("!"); }
+
+    static QStringList firstPreset() {
+        return sql("SELECT name FROM patch WHERE id = 1") +
+               sql("SELECT parameterId, value FROM patchParameter WHERE patchId = 1 ORDER BY parameterId");
+    }
+
+    TestService service{clock};
+    QHash<QString, QHash<QString, QByteArray>> secretsOfPhone;
+    QList<QPointF> formFields;
+};
+
+TEST_F(Account, APresetSavedOnOnePhoneArrivesOnAnother) {
+    EXPECT_TRUE(showsBadge());
+    openProfile();
+    EXPECT_TRUE(screen.shows("not connected"));
+    signUp();
+    EXPECT_TRUE(screen.shows(EMAIL));
+    service.stall(UPLOAD, [&] { logIn(); });
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"Uploading 100 presets", "LOGOUT"}));
+    service.release();
+    clock.settle();
+    EXPECT_TRUE(screen.shows("Updated: 09:07 on 05/03/2021"));
+    EXPECT_FALSE(showsBadge());
+
+    leaveMenu();
+    const QStringList factory = firstPreset();
+    editAndSave("Shared Sound");
+    const QStringList saved = firstPreset();
+    ASSERT_NE(saved.mid(1), factory.mid(1));
+
+    pickUp("Second");
+    openProfile();
+    logIn();
+    leaveMenu();
+    EXPECT_TRUE(screen.shows("Shared Sound"));
+    EXPECT_EQ(firstPreset(), saved);
+}
+
+class BothPhonesEdit : public Account, public testing::WithParamInterface<std::pair<QString, QString>> {};
+
+TEST_P(BothPhonesEdit, AndEndWithThePresetThatTheUserChose) {
+    const auto& [button, keptName] = GetParam();
+    for (const QString name : {"First", "Second"}) {
+        pickUp(name);
+        joinAccount();
+    }
+    for (const QString name : {"First", "Second"}) {
+        pickUp(name);
+        editAndSave("From " + name);
+    }
+    EXPECT_TRUE(showsBadge());
+    openProfile();
+    EXPECT_THAT(screen.texts(), Contains("Updated: 09:07 on 05/03/2021 (1 Conflict)"));
+    EXPECT_TRUE(screen.shows("@cloudSyncConflict"));
+
+    screen.tap("RESOLVE CONFLICTS");
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"00", "1/1", "FROM SECOND", "Second", "FROM FIRST", "First",
+                                              "09:07 5/3/2021"}));
+    screen.tap(button);
+    clock.advance(1500ms);
+    EXPECT_FALSE(showsBadge());
+    EXPECT_FALSE(screen.shows("RESOLVE CONFLICTS"));
+    EXPECT_TRUE(screen.shows("Updated: 09:07 on 05/03/2021"));
+    const QStringList kept = firstPreset();
+    EXPECT_EQ(kept.first(), keptName);
+
+    pickUp("First");
+    clock.advance(20s);
+    EXPECT_EQ(firstPreset(), kept);
+    EXPECT_TRUE(screen.shows(keptName));
+    EXPECT_FALSE(showsBadge());
+}
+
+INSTANTIATE_TEST_SUITE_P(Account, BothPhonesEdit,
+                         testing::Values(std::pair("FROM SECOND", "From Second"),
+                                         std::pair("FROM FIRST", "From First")));
+
+TEST_F(Account, TheFactoryResetRestoresTheLibrary) {
+    joinAccount();
+    leaveMenu();
+    const QStringList factory = firstPreset();
+    editAndSave("Mine");
+    openProfile();
+    screen.tap("RESET TESSARY PRESETS");
+    screen.tap("Cancel");
+    EXPECT_THAT(service.requestsTo(RESET), IsEmpty());
+
+    service.answerNext(RESET, {500});
+    screen.tap("RESET TESSARY PRESETS");
+    service.stall(RESET, [&] { screen.tap("Reset All Presets"); });
+    EXPECT_TRUE(screen.shows("Restoring factory presets"));
+    screen.tap("LOGOUT");
+    service.release();
+    clock.settle();
+    expectAlert("Factory Reset Failed",
+                "Sorry, it wasn't possible to reset your presets. Please try again soon.");
+    EXPECT_TRUE(screen.shows("Updated: 09:07 on 05/03/2021"));
+
+    QStringList progress;
+    hub().patchSyncManager()->addEventListener(PatchesSyncEvent::PATCHES_SYNC_EVENT, this,
+                                               [&] { progress << screen.texts().filter("Saving preset"); });
+    screen.tap("RESET TESSARY PRESETS");
+    screen.tap("Reset All Presets");
+    ASSERT_THAT(progress, SizeIs(100));
+    EXPECT_EQ(progress.first(), "Saving preset 1 of 100");
+    EXPECT_EQ(firstPreset(), factory);
+}
+
+TEST_F(Account, AnExpiredTokenIsRenewedSilentlyAtStart) {
+    joinAccount();
+    stop();
+    clock.advance(15 * 24h);
+    start();
+    EXPECT_THAT(service.requestsTo(TOKEN), SizeIs(2));
+    EXPECT_FALSE(showsBadge());
+    openProfile();
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"LOGOUT", "Updated: 09:07 on 20/03/2021"}));
+}
+
+TEST_F(Account, ALogOutForgetsAllButTheAddress) {
+    joinAccount();
+    screen.tap("LOGOUT");
+    EXPECT_THAT(screen.texts(), IsSupersetOf({EMAIL, "Password", "LOGIN", "REGISTER", "not connected"}));
+    EXPECT_FALSE(screen.shows("SYNC NOW"));
+    EXPECT_EQ(SecureLocalSettings::GetTessaryServiceAuthKey(), "");
+    EXPECT_EQ(SecureLocalSettings::GetTessaryServicePassword(), "");
+    restart();
+    EXPECT_TRUE(showsBadge());
+}
+
+TEST_F(Account, TheErrorLogIsUploadedOnceInARun) {
+    hub().addLog("Error", "It broke", "here");
+    screen.play("background\nforeground");
+    clock.settle();
+    joinAccount();
+    screen.tap("SYNC NOW");
+    EXPECT_THAT(service.requestsTo(UPLOAD), SizeIs(2));
+    EXPECT_THAT(service.requestsTo(LOGS), SizeIs(1));
+    EXPECT_EQ(service.lastBodySentTo(LOGS)[0]["message"], "It broke");
+    EXPECT_THAT(sql("SELECT * FROM log"), IsEmpty());
+}
+
+TEST_F(Account, AfterAStalledSyncTheButtonsComeBack) {
+    joinAccount();
+    service.stall(UPLOAD, [&] { screen.tap("SYNC NOW"); });
+    closeProfile();
+    screen.tap("MY KESTRANE");
+    screen.tap("RESET TESSARY PRESETS");
+    EXPECT_FALSE(screen.shows("Reset All Presets"));
+
+    clock.advance(30s);
+    service.release();
+    clock.settle();
+    expectAlert("Error Uploading Presets",
+                "Sorry, uploading presets to the MyKestrane service failed. Please try again later.");
+    EXPECT_TRUE(screen.shows("Sync Failed"));
+    screen.tap("SYNC NOW");
+    EXPECT_TRUE(screen.shows("Updated: 09:07 on 05/03/2021"));
+}
+
+TEST_F(Account, TheSignUpFormSaysWhatIsWrong) {
+    const std::pair<QStringList, QString> cases[] = {
+        {{" ", "", EMAIL, "secret", "secret"}, "Please enter a name"},
+        {{"", "Byron", "ada", "secret", "secret"}, "Please enter a valid email address"},
+        {{"Ada", "", EMAIL, "short ", "short "}, "Please enter a password with a minimum of 6 characters"},
+        {{"Ada", "", EMAIL, "secret", "secret "}, "The password and confirmation do not match"},
+    };
+    openProfile();
+    screen.tap("REGISTER");
+    for (const auto& [texts, complaint] : cases) {
+        fillInForm(texts);
+        screen.tap("Submit Registration");
+        EXPECT_THAT(screen.texts(), Contains(complaint));
+        screen.tap("OK");
+    }
+    EXPECT_THAT(service.requestsTo(SIGN_UP), IsEmpty());
+
+    fillInForm({" Ada", "Byron ", EMAIL, " secret", " secret"});
+    service.answerNext(SIGN_UP, {400, R"({"Message": "Closed today"})"});
+    screen.tap("Submit Registration");
+    expectAlert("Registration Failed", "Closed today");
+    EXPECT_EQ(service.lastBodySentTo(SIGN_UP), QJsonObject({{"FirstName", "Ada"},
+                                                            {"LastName", "Byron"},
+                                                            {"Email", EMAIL},
+                                                            {"Password", "secret"},
+                                                            {"ConfirmPassword", "secret"}}));
+    screen.play("tap Cancel\nexpect-no Byron 0\ntap REGISTER\nexpect Byron 0");
+}
+
+TEST_F(Account, AFailedLogInSaysWhyAndStoresNothing) {
+    openProfile();
+    screen.tap("LOGIN");
+    expectAlert("Missing Details", "Please enter your Email address");
+    screen.typeInto("Email Address", EMAIL);
+    screen.tap("LOGIN");
+    expectAlert("Missing Details", "Please enter your Password");
+    logIn();
+    expectAlert("Login Failed", "The email address or the password is wrong.");
+    EXPECT_TRUE(screen.shows("Password"));
+    EXPECT_EQ(SecureLocalSettings::GetTessaryServiceUsername(), "");
+}
+
+TEST_F(Account, ALogInIsSeenThroughAfterTheScreenHasClosed) {
+    openProfile();
+    signUp();
+    service.answerNext(SYNC_TEST, {200, "0"});
+    service.stall(TOKEN, [&] { logIn(); });
+    screen.tap("LOGIN");
+    closeProfile();
+    service.release();
+    clock.settle();
+
+    EXPECT_THAT(service.requestsTo(TOKEN), SizeIs(1));
+    EXPECT_THAT(service.requestsTo(SYNC_TEST), SizeIs(1));
+    EXPECT_EQ(SecureLocalSettings::GetTessaryServicePassword(), PASSWORD);
+    EXPECT_FALSE(showsBadge());
+    screen.tap("MY KESTRANE");
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"LOGOUT", "Not Synced"}));
+}
+
+TEST_F(Account, SameForAllReachesTheConflictOnShowAndThoseAfterIt) {
+    startWithConflicts({2, 7, 9, 40});
+    EXPECT_TRUE(screen.shows("Updated: 09:07 on 05/03/2021 (4 Conflicts)"));
+    screen.tap("RESOLVE CONFLICTS");
+    screen.tap("BRIGHT PENNIES");
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"07", "2/4", "LAST TRAIN OUT", "CLOUD 7", "08:30 1/2/2021"}));
+    screen.tap("IGNORE");
+    clock.advance(60s);
+    screen.tap("SAME FOR ALL");
+    screen.tap("CLOUD 9");
+
+    EXPECT_FALSE(screen.shows("TAP TO KEEP:"));
+    EXPECT_THAT(sql("SELECT slot, status FROM patchConflict"), ElementsAre("2|2", "7|1", "9|3", "40|3"));
+    EXPECT_THAT(service.requestsTo(SYNC_TEST), SizeIs(1));
+    clock.advance(1500ms);
+    EXPECT_THAT(service.requestsTo(SYNC_TEST), SizeIs(2));
+}
+
+} // namespace
+} // namespace tessary::test
