@@ -1,3 +1,4 @@
+#include "desktop/script/Sights.h"
 #include "hub/Hub.h"
 #include "services/TessaryService/PatchSyncManager.h"
 #include "services/TessaryService/SecureLocalSettings.h"
@@ -222,13 +223,14 @@ TEST_F(Account, TheFactoryResetRestoresTheLibrary) {
                 "Sorry, it wasn't possible to reset your presets. Please try again soon.");
     EXPECT_TRUE(screen.shows("Updated: 09:07 on 05/03/2021"));
 
-    QStringList progress;
-    hub().patchSyncManager()->addEventListener(PatchesSyncEvent::PATCHES_SYNC_EVENT, this,
-                                               [&] { progress << screen.texts().filter("Saving preset"); });
+    int stepsShown = 0;
+    hub().patchSyncManager()->addEventListener(PatchesSyncEvent::PATCHES_SYNC_EVENT, this, [&] {
+        if (findSight(app->window().stage(), QString("Saving preset %1 of 100").arg(stepsShown + 1)))
+            ++stepsShown;
+    });
     screen.tap("RESET TESSARY PRESETS");
     screen.tap("Reset All Presets");
-    ASSERT_THAT(progress, SizeIs(100));
-    EXPECT_EQ(progress.first(), "Saving preset 1 of 100");
+    EXPECT_EQ(stepsShown, 100);
     EXPECT_EQ(firstPreset(), factory);
 }
 

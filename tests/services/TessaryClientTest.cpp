@@ -115,6 +115,13 @@ TEST_F(Client, EachApiRequestCarriesWhatIsStoredAtThatMoment) {
     EXPECT_FALSE(token.headers.contains("authorization"));
 }
 
+TEST_F(Client, AnErrorTextNeverQuotesTheToken) {
+    SecureLocalSettings::SetTessaryServiceAuthKey("t0k3n");
+    service.answerNext("/api/patches/isSyncRequired", {400, "Bad header: Bearer t0k3n"});
+    client.serverSyncTest();
+    EXPECT_THAT(answers(), ElementsAre("SERVER_SYNC_TEST_FAILED Bad header: Bearer [token]"));
+}
+
 TEST_F(Client, TheErrorLogGoesUpAsIndentedJson) {
     signUpAndLogIn();
     client.postLogs({{"Error", "It broke", {}, 12, "2021-3-5T09:07:03+00:00"}});

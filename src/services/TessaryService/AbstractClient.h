@@ -16,7 +16,8 @@ protected:
     template <class Event, class Reader>
     void runLoader(RequestBuilder build, Reader read, const EventType<Event>& success,
                    const EventType<Event>& failure) {
-        const auto report = [this, &success, &failure](const Event& result) {
+        const auto report = [this, &success, &failure](Event result) {
+            hideSecretsIn(result.ErrorMessage);
             dispatchEvent(result.ErrorMessage.isEmpty() ? success : failure, result);
         };
         const auto parse = [this, read, report](const HttpReply& reply) {
@@ -29,6 +30,9 @@ protected:
     }
 
 private:
+    // An error text may end up in the log, and a service may quote the request in it.
+    virtual void hideSecretsIn(QString& errorText) const = 0;
+
     HttpClient _http;
     Worker _worker;
 };

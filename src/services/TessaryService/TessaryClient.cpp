@@ -91,4 +91,9 @@ void TessaryClient::postLogs(std::vector<Log> logs) {
               MyKestraneEvent::EVENT_LOGS_POSTED_OK, MyKestraneEvent::EVENT_LOGS_POSTED_ERROR);
 }
 
+void TessaryClient::hideSecretsIn(QString& errorText) const {
+    if (const QString token = SecureLocalSettings::GetTessaryServiceAuthKey(); !token.isEmpty())
+        errorText.replace(token, "[token]");
+}
+
 } // namespace tessary

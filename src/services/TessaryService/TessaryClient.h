@@ -30,6 +30,9 @@ public:
     void postRegistration(RegistrationVM registrationVM);
     // MyKestraneEvent
     void postLogs(std::vector<Log> logs);
+
+private:
+    void hideSecretsIn(QString& errorText) const override;
 };
 
 } // namespace tessary
