@@ -7,6 +7,11 @@
 #include <QNetworkReply>
 
 namespace tessary {
+namespace {
+
+constexpr qint64 PIECE_SIZE = 16 << 10;
+
+} // namespace
 
 NetworkThread::~NetworkThread() {
     quit();
@@ -53,7 +58,12 @@ void HttpTransfer::start(QNetworkAccessManager& manager, const HttpRequest& requ
 }
 
 void HttpTransfer::read() {
-    _body += _reply->read(HttpReply::MAX_BODY_SIZE + 1);
+    // In pieces, because Qt allocates as much as it is asked for, however little has come.
+    for (QByteArray piece; _body.size() <= HttpReply::MAX_BODY_SIZE; _body += piece) {
+        piece = _reply->read(PIECE_SIZE);
+        if (piece.isEmpty())
+            break;
+    }
     if (_body.size() > HttpReply::MAX_BODY_SIZE)
         _reply->abort();
     else
