@@ -12,6 +12,7 @@ namespace tessary {
 namespace {
 
 std::atomic<int> pendingCount = 0;
+std::atomic<int> settlingCount = 0;
 
 void report(const UncaughtError& error) {
     qWarning("Uncaught error: %s", qUtf8Printable(error.message.value_or("unknown")));
@@ -44,18 +45,17 @@ PendingWork::PendingWork() {
 
 PendingWork::~PendingWork() {
     --pendingCount;
-    // Work that ends on another thread must not leave `settle` waiting for an event.
-    if (const auto* app = QCoreApplication::instance()) {
-        if (auto* loop = QAbstractEventDispatcher::instance(app->thread());
-            loop && loop != QAbstractEventDispatcher::instance())
-            loop->wakeUp();
-    }
+    // Without this, `settle` could go on waiting for an event after the last work has ended.
+    if (settlingCount > 0)
+        QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread())->wakeUp();
 }
 
 void PendingWork::settle(int stalled) {
+    ++settlingCount;
     QCoreApplication::processEvents();
     while (pendingCount > stalled)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    --settlingCount;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
