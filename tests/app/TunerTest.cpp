@@ -53,6 +53,17 @@ protected:
     }
 };
 
+TEST_F(Tuner, AFingerLeftOnItsRowWhileAnotherClosesTheMenuOpensNothing) {
+    startAndConnect();
+    screen.openPanel("MENU");
+    const QPointF row = screen.middleOf("TUNER");
+    app->window().stage().processTouch(1, TouchPhase::Began, row);
+    screen.closePanel();
+    app->window().stage().processTouch(1, TouchPhase::Ended, row);
+    clock.settle();
+    EXPECT_FALSE(amp.isTuning());
+}
+
 TEST_F(Tuner, AReadingShowsOnTheNearestStringAtItsDeviation) {
     struct Case {
         int note;

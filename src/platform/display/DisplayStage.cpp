@@ -70,6 +70,13 @@ void DisplayStage::cancelTouches() {
         processTouch(id, TouchPhase::Cancelled, active.touch.position);
 }
 
+void DisplayStage::cancelTouchesOn(const DisplayObject& object) {
+    for (const auto& [id, active] : std::map(_touches)) {
+        if (!active.touch.isOver() && object.isAncestorOf(active.target.get()))
+            processTouch(id, TouchPhase::Cancelled, active.touch.position);
+    }
+}
+
 void DisplayStage::captureTouch(int id, DisplayObject& ancestor) {
     const auto found = _touches.find(id);
     if (found == _touches.end())

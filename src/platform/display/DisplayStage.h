@@ -22,6 +22,8 @@ public:
     // Reports that belong to no touch in progress are ignored.
     void processTouch(int id, TouchPhase phase, QPointF position);
     void cancelTouches();
+    // Those that began on the object or inside it.
+    void cancelTouchesOn(const DisplayObject& object);
     // Gives the rest of a touch to an ancestor of its target. What lies between hears it as cancelled.
     void captureTouch(int id, DisplayObject& ancestor);
     int touchCountOn(const DisplayObject& object) const;

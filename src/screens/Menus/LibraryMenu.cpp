@@ -25,10 +25,7 @@ LibraryMenu::LibraryMenu(const TabPlace& place, Hub& hub)
                                                              NORMAL_COLOUR, HIGHLIGHT_COLOUR);
     _list->addEventListener(ItemRenderer::CHANGE, this, &LibraryMenu::onRowTapped);
     _list->addEventListener(PatchEditTappedEvent::EVENT_PATCH_EDIT_TAPPED, this,
-                            [this](const PatchPtr& patch) {
-                                if (isSnappedOut())
-                                    showPatchEditor(patch);
-                            });
+                            &LibraryMenu::showPatchEditor);
 }
 
 void LibraryMenu::openInPatchEditMode(const PatchPtr& patch) {

@@ -39,6 +39,7 @@ MenuPanel::MenuPanel(const TabPlace& place, QString id, const QString& caption, 
     _menuContents->setPosition(inner.topLeft());
     _menuContents->setSize(inner.size());
     _menuContents->setVisible(false);
+    _menuContents->setTouchable(false);
     setX(_menuStartPosX);
 
     addEventListener(TOUCH, this, &MenuPanel::onTouch);
@@ -59,11 +60,15 @@ void MenuPanel::ShowMenu() {
     tweenTo(Property::X, -TAB_STRIPE_OFFSET, {MENU_OPEN_BOUNCE_DURATION, MENU_OPEN_BOUNCE_STYLE});
     bubbleEvent(EVENT_AUTOSNAP_OUT, menuId);
     _tab->showOpen(true);
+    _menuContents->setTouchable(true);
     onDisplayHandler();
     _isSnappedOut = true;
 }
 
 void MenuPanel::HideMenu(bool fromJiggle) {
+    // Or a second finger could still open a screen, which would run on unseen in the closed panel.
+    _menuContents->setTouchable(false);
+    DisplayStage::current().cancelTouchesOn(*_menuContents);
     closeSubmenus();
     if (fromJiggle || _isSnappedOut || !_willAutoSnapOut) {
         tweenTo(Property::X, _menuStartPosX,
