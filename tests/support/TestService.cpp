@@ -32,6 +32,12 @@ void TestService::answerNext(const QByteArray& path, ServiceReply reply) {
     _cannedReplies.emplace(path, std::move(reply));
 }
 
+void TestService::forget() {
+    const std::scoped_lock lock(_mutex);
+    _requests.clear();
+    _cannedReplies.clear();
+}
+
 void TestService::stall(const QByteArray& path, const std::function<void()>& start) {
     {
         const std::scoped_lock lock(_mutex);

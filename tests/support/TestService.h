@@ -25,6 +25,8 @@ public:
 
     // The next request to that path gets this reply, and never reaches the service.
     void answerNext(const QByteArray& path, ServiceReply reply);
+    // The requests so far, and the replies that none has come for.
+    void forget();
     // Runs `start`, and returns once the service has taken a request to that path and is sitting on the
     // reply.
     void stall(const QByteArray& path, const std::function<void()>& start);
