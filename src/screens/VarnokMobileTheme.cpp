@@ -60,6 +60,8 @@ constexpr std::pair<StyleName, Type> TEXTS[] = {
     {TRACK_TIME_LABEL, {24}},
 };
 
+constexpr Type ALERT_TITLE{27, Face::Medium};
+
 struct ButtonStyle {
     StyleName name;
     Colour colour;
@@ -93,9 +95,6 @@ constexpr InputStyle TEXT_INPUTS[] = {
     {TESSARY_TEXT_INPUT_BLUE, COLOR_TESSARY_BLUE_LABEL, {27, Face::Regular, PAPER, 0x86A5AB}, 6, 68},
     {TESSARY_TEXT_INPUT_KEYLINE, BLACK, {32}, 0, 60},
 };
-
-// The alert's header keeps its height on every screen, so its title can only grow this far.
-constexpr int LARGEST_ALERT_TITLE = 34;
 
 void loadFonts() {
     [[maybe_unused]] static const bool loaded = [] {
@@ -155,11 +154,9 @@ Colour VarnokMobileTheme::listBackground(StyleName name) const {
 }
 
 void VarnokMobileTheme::showAlert(AlertContents contents) {
-    TextLook title = lookOf(Type{27, Face::Medium});
-    title.font.setPixelSize(std::min(title.font.pixelSize(), LARGEST_ALERT_TITLE));
-    DisplayStage::current().addChild<Alert>(contents,
-                                            AlertLook{title, textLook(MEDIUM_LABEL), lookOf(ALERT_BUTTON),
-                                                      COLOR_TESSARY_BLUE_MID, BACKGROUND_COLOUR_TESSARY});
+    DisplayStage::current().addChild<Alert>(contents, AlertLook{lookOf(ALERT_TITLE), textLook(MEDIUM_LABEL),
+                                                                lookOf(ALERT_BUTTON), COLOR_TESSARY_BLUE_MID,
+                                                                BACKGROUND_COLOUR_TESSARY});
 }
 
 } // namespace tessary

@@ -131,7 +131,7 @@ TEST_F(Display, AMaskedInputShowsItsPromptOrDotsButNeverItsText) {
     screen.play("type sesame");
 
     EXPECT_EQ(input->text(), "sesame");
-    EXPECT_THAT(screen.texts(), ElementsAre("●●●●●●"));
+    EXPECT_THAT(screen.texts(), ElementsAre("••••••"));
     screen.play("type ''");
     EXPECT_THAT(screen.texts(), ElementsAre("Password"));
 }

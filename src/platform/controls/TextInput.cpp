@@ -7,6 +7,7 @@ namespace {
 
 constexpr auto INPUT_QML = "TextInput { property Item prompt; clip: true; maximumLength: 256; "
                            "verticalAlignment: TextInput.AlignVCenter; activeFocusOnTab: true; "
+                           "passwordCharacter: '•'; "
                            "onTextChanged: if (prompt) prompt.visible = !text; onAccepted: focus = false; "
                            "function placeCursor(x: real) { cursorPosition = positionAt(x, 0) } }";
 constexpr int ECHO_NORMAL = 0;   // TextInput.Normal

@@ -100,18 +100,25 @@ void AmpConnectionView::refreshStatus() {
     QString status = "Not Connected";
     if (amp)
         status = "Connected to " + (amp->connectionType == CONNECTION_TYPE_USB ? "ZARN" : amp->name);
-    _statusBar->mainLabel().setText(status);
-    _statusBar->backgroundQuad().setColour(amp ? COLOR_TESSARY_GOLD : TitleBar::LABEL_BACKGROUND_COLOUR);
+    showStatus(status, amp != nullptr);
     _disconnectButton->setVisible(amp != nullptr);
 }
 
+void AmpConnectionView::showStatus(const QString& status, bool connected) {
+    TextLook look = Theme::current().textLook(LARGE_LABEL);
+    if (connected)
+        look.colour = BLACK;
+    _statusBar->mainLabel().setLook(look);
+    _statusBar->mainLabel().setText(status);
+    _statusBar->backgroundQuad().setColour(connected ? COLOR_TESSARY_GOLD
+                                                     : TitleBar::LABEL_BACKGROUND_COLOUR);
+}
+
 void AmpConnectionView::ampPicked(int index) {
-    if (!_hub.connectAmp(index)) {
+    if (_hub.connectAmp(index))
+        showStatus("Connecting...", false);
+    else
         refreshStatus();
-        return;
-    }
-    _statusBar->mainLabel().setText("Connecting...");
-    _statusBar->backgroundQuad().setColour(TitleBar::LABEL_BACKGROUND_COLOUR);
 }
 
 } // namespace tessary

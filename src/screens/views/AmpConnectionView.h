@@ -27,6 +27,7 @@ private:
 
     void refreshList();
     void refreshStatus();
+    void showStatus(const QString& status, bool connected);
     void ampPicked(int index);
 
     Hub& _hub;
