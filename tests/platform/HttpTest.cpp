@@ -64,10 +64,30 @@ TEST_F(Http, ASilentServerFailsTheRequestOnceAfterThirtySeconds) {
     EXPECT_THAT(replies, ElementsAre("failed: "));
 }
 
+TEST_F(Http, APostIsNotRepeatedWhenTheServerHangsUp) {
+    for (const QByteArray lastWords : {"", "nonsense"}) {
+        QTcpServer server;
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+        QByteArray heard;
+        QObject::connect(&server, &QTcpServer::newConnection, [&] {
+            QTcpSocket* socket = server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, [&, socket] {
+                if (heard.append(socket->readAll()).endsWith("password")) {
+                    socket->write(lastWords);
+                    socket->close();
+                }
+            });
+        });
+        EXPECT_EQ(replyFrom(QString("http://127.0.0.1:%1/").arg(server.serverPort())), "failed: ");
+        EXPECT_EQ(heard.count("password"), 1) << lastWords.data();
+    }
+}
+
 TEST_F(Http, ARedirectIsFollowedOnlyWithinItsOrigin) {
     service.answerNext("/here", {307, "", {{"Location", "/there"}}});
     service.answerNext("/there", {200, "found"});
     EXPECT_EQ(replyFrom(url), "ok: found");
+    EXPECT_EQ(service.requestsTo("/there").at(0).body, "password");
 
     const TestService stranger(clock);
     service.answerNext("/here", {307, "", {{"Location", stranger.address().toUtf8() + "there"}}});

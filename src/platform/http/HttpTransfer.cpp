@@ -10,6 +10,8 @@ namespace tessary {
 namespace {
 
 constexpr qint64 PIECE_SIZE = 16 << 10;
+// A connection that has lain idle for longer may be dead, and a request that fails on it isn't repeated.
+constexpr int IDLE_CONNECTION_SECONDS = 2;
 
 } // namespace
 
@@ -46,12 +48,18 @@ HttpTransfer::~HttpTransfer() {
 void HttpTransfer::start(QNetworkAccessManager& manager, const HttpRequest& request) {
     QNetworkRequest message(request.url);
     message.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    message.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute,
+                         IDLE_CONNECTION_SECONDS);
     // Qt drops a header whose value is null, and sends one whose value is empty.
     for (const auto& [name, value] : request.headers)
         message.setRawHeader(name, value.isNull() ? QByteArray("") : value);
 
-    _reply.reset(request.method == HttpMethod::Get ? manager.get(message)
-                                                   : manager.post(message, request.body));
+    if (request.method == HttpMethod::Get) {
+        _reply.reset(manager.get(message));
+    } else {
+        const auto isRedirected = [this] { return status() / 100 == 3; };
+        _reply.reset(manager.post(message, &_requestBody.emplace(request.body, isRedirected)));
+    }
     connect(_reply.get(), &QNetworkReply::uploadProgress, this, [this] { post(_dataMoved); });
     connect(_reply.get(), &QNetworkReply::readyRead, this, &HttpTransfer::read);
     connect(_reply.get(), &QNetworkReply::finished, this, &HttpTransfer::finish);
@@ -73,14 +81,17 @@ void HttpTransfer::read() {
 void HttpTransfer::finish() {
     _reply->disconnect(this);
     const QNetworkReply::NetworkError error = _reply->error();
-    const int status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // Qt numbers the faults of the connection below those of an error status, which can hide one of them.
     const bool arrivedWhole =
         error == QNetworkReply::NoError ||
-        (status >= 400 && error >= QNetworkReply::ContentAccessDenied &&
+        (status() >= 400 && error >= QNetworkReply::ContentAccessDenied &&
          _body.size() >= _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
-    const bool ok = error == QNetworkReply::NoError && status / 100 == 2;
+    const bool ok = error == QNetworkReply::NoError && status() / 100 == 2;
     post(std::move(_ended).bind({ok, arrivedWhole ? std::move(_body) : QByteArray()}));
+}
+
+int HttpTransfer::status() const {
+    return _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
 } // namespace tessary

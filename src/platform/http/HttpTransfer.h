@@ -2,8 +2,11 @@
 #pragma once
 
 #include "platform/http/HttpMessage.h"
+#include "platform/http/RequestBody.h"
 
 #include <QThread>
+
+#include <optional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -34,9 +37,11 @@ private:
     void start(QNetworkAccessManager& manager, const HttpRequest& request);
     void read();
     void finish();
+    int status() const;
 
     Callback<> _dataMoved;
     Callback<HttpReply> _ended;
+    std::optional<RequestBody> _requestBody;
     std::unique_ptr<QNetworkReply> _reply;
     QByteArray _body;
 };
