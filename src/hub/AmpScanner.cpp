@@ -43,7 +43,7 @@ AmpScanner::AmpScanner(HubParts& hub) : _hub(hub) {
 }
 
 void AmpScanner::clearAmpsDetected() {
-    if (!_hub.connection.isConnectedToAmp())
+    if (!_hub.connection.isConnectedToAmp() && !_autoConnectTimer.running())
         _ampsDetected.clear();
 }
 

@@ -31,6 +31,14 @@ TEST_F(MenuPanelApp, AnAmpOnUsbGoesByItsFamilyName) {
     EXPECT_THAT(screen.texts(), Contains("Connected to ZARN via USB"));
 }
 
+TEST_F(MenuPanelApp, OpeningItDoesNotStopAnAutomaticConnectionThatIsWaiting) {
+    start();
+    ASSERT_FALSE(hub().isConnectedToAmp());
+    screen.openPanel("MENU");
+    clock.advance(2s);
+    EXPECT_THAT(screen.texts(), Contains("Connected to ZARN Stage 50 via BTLE"));
+}
+
 TEST_F(MenuPanelApp, TheConnectionScreenOpensFromItsRowAndClosesWithThePanel) {
     startAndConnect();
     screen.openPanel("MENU");
