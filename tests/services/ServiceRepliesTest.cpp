@@ -18,6 +18,7 @@ TEST(ServiceReplies, AFailedLogInSaysWhy) {
         {{true, "17"}, "Unknown Error"},
         {{true, R"({"error": "x", "access_token": "t", "error_description": "Locked"})"}, "Locked"},
         {{true, R"({"access_token": null, "Info": {"Message": "Unconfirmed"}})"}, "Unconfirmed"},
+        {{true, R"({"error": "x", "error_description": ""})"}, ""},
         {{false, ""}, "Unknown Error"},
         {{false, "Bad Gateway"}, "Bad Gateway"},
         {{false, R"({"error": "invalid_grant", "error_description": "Wrong"})"}, "Wrong"},
@@ -26,6 +27,7 @@ TEST(ServiceReplies, AFailedLogInSaysWhy) {
         {{false, R"({"access_token": "t"})"}, "Unknown Error"},
     };
     for (const auto& [reply, expected] : cases) {
+        EXPECT_TRUE(readToken(reply).failed()) << reply.body.data();
         EXPECT_EQ(readToken(reply).ErrorMessage, expected) << reply.body.data();
         EXPECT_EQ(readToken(reply).AuthCode, "");
     }

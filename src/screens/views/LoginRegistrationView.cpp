@@ -3,12 +3,12 @@
 #include "core/objects/PatchConflict.h"
 #include "core/util/DateTimeUtil.h"
 #include "core/util/util.h"
+#include "hub/AccountActions.h"
 #include "hub/Hub.h"
 #include "screens/Assets.h"
 #include "screens/Menus/TitleBar.h"
 #include "screens/ThemeConstants.h"
 #include "screens/UI/CloseButton.h"
-#include "screens/views/AccountActions.h"
 #include "screens/views/ConflictView.h"
 #include "services/TessaryService/PatchSyncManager.h"
 #include "services/TessaryService/SecureLocalSettings.h"
@@ -183,13 +183,13 @@ bool LoginRegistrationView::validateLogin() {
     return false;
 }
 
-void LoginRegistrationView::logInEnded(bool loggedIn) {
+void LoginRegistrationView::logInEnded(const AuthEvent& reply) {
     _requestIsOutstanding = false;
     enableButtons();
-    if (loggedIn)
-        displayLastSyncedDateWorker();
-    else
+    if (reply.failed())
         _password->setText("");
+    else if (!reply.AuthCode.isEmpty())
+        displayLastSyncedDateWorker();
 }
 
 void LoginRegistrationView::showRegistrationForm(bool shown) {

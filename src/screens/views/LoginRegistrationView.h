@@ -6,10 +6,11 @@
 namespace tessary {
 
 class Hub;
+struct AuthEvent;
 struct PatchesSyncEvent;
 
 // It keeps no account state of its own, and stays until its close button is tapped.
-class LoginRegistrationView : public DisplayObject {
+class LoginRegistrationView final : public DisplayObject {
 public:
     LoginRegistrationView(QSizeF viewSize, Hub& hub);
 
@@ -28,7 +29,7 @@ private:
 
     void logInButtonTapped();
     bool validateLogin();
-    void logInEnded(bool loggedIn);
+    void logInEnded(const AuthEvent& reply);
     void showRegistrationForm(bool shown);
     void signUp(const RegistrationVM& registration);
 

@@ -12,13 +12,13 @@ protected:
     using RequestBuilder = std::function<HttpRequest()>;
 
     // `build` and `read` run off the app's thread, because a whole library takes longer than a frame to
-    // write or to parse. A result with an `ErrorMessage` goes out as `failure`.
+    // write or to parse.
     template <class Event, class Reader>
     void runLoader(RequestBuilder build, Reader read, const EventType<Event>& success,
                    const EventType<Event>& failure) {
         const auto report = [this, &success, &failure](Event result) {
             hideSecretsIn(result.ErrorMessage);
-            dispatchEvent(result.ErrorMessage.isEmpty() ? success : failure, result);
+            dispatchEvent(result.failed() ? failure : success, result);
         };
         const auto parse = [this, read, report](const HttpReply& reply) {
             _worker.run<Event>([read, reply] { return Event{read(reply)}; }, {this, report});

@@ -150,13 +150,13 @@ void PatchSyncManager::confirmServerSyncComplete() {
 
 void PatchSyncManager::confirmationAnswered(const ServerSyncCompleteEvent& event) {
     _confirming = false;
-    if (!event.ErrorMessage.isEmpty())
+    if (event.failed())
         logFailure("confirmServerSyncCompleteErrorHandler", event);
     startNextJob();
 }
 
 void PatchSyncManager::syncTestAnswered(const ServerSyncCheckEvent& event) {
-    if (!event.ErrorMessage.isEmpty())
+    if (event.failed())
         logFailure("serverCheckForSyncErrorHandler", event);
     PatchesSyncEvent status{event, SyncStatus::SERVER_SYNC_TEST};
     status.ServerSyncRequired = event.SyncTypeRequired;

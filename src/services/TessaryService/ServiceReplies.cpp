@@ -35,6 +35,15 @@ MyKestraneEvent failure(const QByteArray& body) {
     return {GetMyKestraneMessage(body, UNKNOWN_ERROR)};
 }
 
+// Why a token request that went through brought no token. The service may give an empty reason.
+QString refusalIn(const QJsonValue& reply) {
+    for (const QJsonValue& reason : {reply[u"error_description"], reply[u"Info"][u"Message"]}) {
+        if (reason.isString())
+            return firstText({reason.toString()});
+    }
+    return UNKNOWN_ERROR;
+}
+
 QDateTime readExpiry(QString text) {
     if (const QDateTime iso = QDateTime::fromString(text, Qt::ISODate); iso.isValid())
         return iso;
@@ -138,7 +147,7 @@ AuthEvent readToken(const HttpReply& reply) {
     if (!reply.ok)
         return {{firstText({json[u"error"] == "invalid_grant" ? description : "", UNKNOWN_ERROR})}};
     if (!isMissing(json[u"error"]) || !json[u"access_token"].isString())
-        return {{firstText({description, json[u"Info"][u"Message"].toString(), UNKNOWN_ERROR})}};
+        return {{refusalIn(json)}};
     return {{}, json[u"access_token"].toString(), readExpiry(json[u".expires"].toString())};
 }
 

@@ -9,7 +9,6 @@ namespace tessary::ServiceReplies {
 // The error text of a failed request: the body's "Message", else the body itself, else the fallback.
 QString GetMyKestraneMessage(const QByteArray& body, const QString& fallback = "");
 
-// Each result has an `ErrorMessage` exactly when the request failed.
 AuthEvent readToken(const HttpReply& reply);
 PatchesSavedEvent readVerdicts(const HttpReply& reply);
 ServerSyncCheckEvent readSyncTest(const HttpReply& reply);

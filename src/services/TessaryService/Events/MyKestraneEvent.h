@@ -11,7 +11,9 @@ struct MyKestraneEvent {
     static constexpr EventType<MyKestraneEvent> EVENT_LOGS_POSTED_OK{"EVENT_LOGS_POSTED_OK"};
     static constexpr EventType<MyKestraneEvent> EVENT_LOGS_POSTED_ERROR{"EVENT_LOGS_POSTED_ERROR"};
 
-    // Empty on success.
+    bool failed() const { return !ErrorMessage.isNull(); }
+
+    // Null on success. Only a refused log-in can leave it empty.
     QString ErrorMessage;
 };
 

@@ -8,11 +8,12 @@
 namespace tessary {
 
 class Hub;
+struct AuthEvent;
 
 namespace AccountActions {
 
+void logIn(Hub& hub, const QString& email, const QString& password, Callback<const AuthEvent&> ended);
 // `ended` is told whether it worked.
-void logIn(Hub& hub, const QString& email, const QString& password, Callback<bool> ended);
 void signUp(const RegistrationVM& registration, Callback<bool> ended);
 // The user name stays, to be offered next time.
 void logOut(Hub& hub);

@@ -1,4 +1,4 @@
-#include "screens/views/AccountActions.h"
+#include "hub/AccountActions.h"
 
 #include "core/util/util.h"
 #include "hub/Hub.h"
@@ -21,14 +21,19 @@ void onReply(const EventType<Event>& success, const EventType<Event>& failure, H
     }
 }
 
+QString reasonFor(const AuthEvent& refusal) {
+    if (!refusal.ErrorMessage.isEmpty())
+        return refusal.ErrorMessage;
+    return refusal.failed() ? "Please check your username and password, and try again" : "Unknown Error";
+}
+
 } // namespace
 
-void logIn(Hub& hub, const QString& email, const QString& password, Callback<bool> ended) {
+void logIn(Hub& hub, const QString& email, const QString& password, Callback<const AuthEvent&> ended) {
     onReply(AuthEvent::AUTH_COMPLETE, AuthEvent::AUTH_FAILED, [=, &hub](const AuthEvent& reply) {
         if (reply.AuthCode.isEmpty()) {
-            util::ShowAlert(reply.ErrorMessage.isEmpty() ? "Unknown Error" : reply.ErrorMessage,
-                            "Login Failed");
-            ended(false);
+            util::ShowAlert(reasonFor(reply), "Login Failed");
+            ended(reply);
             return;
         }
         SecureLocalSettings::SetTessaryServiceUsername(email);
@@ -37,14 +42,14 @@ void logIn(Hub& hub, const QString& email, const QString& password, Callback<boo
         SecureLocalSettings::SetTessaryServiceAuthKeyExpiryDate(reply.AuthExpiryDate);
         hub.fireStatusEvent();
         hub.serverSyncTestTimerListener();
-        ended(true);
+        ended(reply);
     });
     TessaryClient::getInstance().getAuthToken(email, password);
 }
 
 void signUp(const RegistrationVM& registration, Callback<bool> ended) {
     const auto answered = [ended = std::move(ended)](const RegistrationEvent& reply) {
-        const bool registered = reply.ErrorMessage.isEmpty();
+        const bool registered = !reply.failed();
         if (registered)
             util::ShowAlert(
                 "Please confirm your email address, by clicking the link we have just sent you. Thanks!",
