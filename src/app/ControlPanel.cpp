@@ -118,7 +118,7 @@ void ControlPanel::setupMenus() {
     _fxMenu = _mainContainer->addChild<FxMenu>(tab(2), tools);
 
     _mainContainer->addChild<PlayBackMenu>(tab(3), _hub.playlistManager(), _hub.musicPlayer());
-    _settingsMenu = _mainContainer->addChild<SettingsMenu>(_hub, tab(4));
+    _settingsMenu = _mainContainer->addChild<SettingsMenu>(tab(4), _hub);
 }
 
 void ControlPanel::patchModeChanged() {

@@ -68,7 +68,7 @@ public:
 
     // The save dialog. `progress` may be called before `savePatch` returns.
     void savePatch(const SaveRequest& request, Callback<SaveResult> progress);
-    // Reads the stored preset back, and answers with `SaveDialog::undoCompleted`.
+    // Reads the stored preset back, and answers with `SaveDialog::reloadPatchFromAmpHandler`.
     void undoEdits(const Patch& editedPatch);
     // Answers with `SaveDialog::presetLookUpResponse`.
     void lookUpAmpSlot(int slot);
@@ -83,7 +83,7 @@ public:
     const Amp* connectedAmp() const;
     const DeviceInfo* connectedAmpInfo() const;
     void scanForAmps();
-    // Empties the list, unless an amp is connected.
+    // Empties the list, unless an amp is connected or about to be.
     void clearAmpsDetected();
     // By its place in `ampsDetected`. False when no attempt is made, so that no event will follow.
     bool connectAmp(int index);

@@ -12,8 +12,8 @@ public:
 
     // That slot of `zarnPatches` has been read afresh.
     virtual void presetLookUpResponse(int slot) = 0;
-    // The stored preset is back after an undo: the dialog closes.
-    virtual void undoCompleted() = 0;
+    // The stored preset is back after an undo, from the amp or from the library: the dialog closes.
+    virtual void reloadPatchFromAmpHandler() = 0;
 
     // The hub's own mark that this dialog waits for an undo.
     bool undoPressed = false;

@@ -110,7 +110,7 @@ void PatchSaver::slotDumpApplied(int slot) {
 void PatchSaver::completeUndo() {
     SaveDialog* dialog = _hub.screen.patchEditor();
     if (dialog && std::exchange(dialog->undoPressed, false))
-        dialog->undoCompleted();
+        dialog->reloadPatchFromAmpHandler();
 }
 
 void PatchSaver::saveToAmp(const SaveRequest& request) {

@@ -33,7 +33,7 @@ struct RecordingScreen : HubScreen, SaveDialog {
     void closeTunerView() override { tuner = false; }
 
     void presetLookUpResponse(int slot) override { slotsLookedUp.push_back(slot); }
-    void undoCompleted() override { dialogIsOpen = false; }
+    void reloadPatchFromAmpHandler() override { dialogIsOpen = false; }
 
     int selectedPatch = -1;
     DevicePtr mainDials;

@@ -92,8 +92,8 @@ void SoundPlayer::fillOutput() {
     const std::int64_t played = _output->framesPlayed();
     while (_unheardBlocks.size() > 1 && _unheardBlocks[1].outputFrame <= played)
         _unheardBlocks.pop_front();
-    for (std::int64_t room = _output->framesFree(); room > 0; room -= FRAMES_PER_BLOCK)
-        writeBlock(std::min(room, FRAMES_PER_BLOCK));
+    for (std::int64_t room = _output->framesFree(); room > 0; room -= BYTES_PER_CALLBACK)
+        writeBlock(std::min(room, BYTES_PER_CALLBACK));
 }
 
 // Silence follows the end of the song, as a device may hold back a buffer that isn't full.

@@ -19,7 +19,8 @@ public:
     // The song's last frame has been heard. The player has stopped, at position 0.
     static constexpr EventType<> COMPLETE{"soundComplete"};
 
-    static constexpr std::int64_t FRAMES_PER_BLOCK = 4096;
+    // The longest block, counted in frames in spite of its name.
+    static constexpr std::int64_t BYTES_PER_CALLBACK = 4096;
 
     ~SoundPlayer() override { _loadStop.request_stop(); }
 

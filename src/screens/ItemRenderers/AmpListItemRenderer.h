@@ -9,7 +9,7 @@
 
 namespace tessary {
 
-class AmpListItemRenderer : public ItemRenderer {
+class AmpListItemRenderer final : public ItemRenderer {
 public:
     using Item = Amp;
 

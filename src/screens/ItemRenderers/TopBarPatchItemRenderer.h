@@ -16,7 +16,7 @@ struct PatchViewModel {
 };
 
 // A tap on SAVE bubbles `EVENT_PATCH_SAVE_REQUEST`.
-class TopBarPatchItemRenderer : public ItemRenderer {
+class TopBarPatchItemRenderer final : public ItemRenderer {
 public:
     using Item = PatchViewModel;
 

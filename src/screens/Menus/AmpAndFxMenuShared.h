@@ -18,6 +18,9 @@ inline constexpr int COMPACT_TITLE_HEIGHT = 100;
 inline constexpr int DEVICE_ROW_2_CONTROLS_HEIGHT = 130;
 inline constexpr int DEVICE_ROW_2_SELECTOR_HEIGHT = 80;
 
+inline constexpr Colour BG_LABEL_COLOUR_OFF_UINT = 0x1D1D1B;
+inline constexpr Colour BG_VALUE_COLOUR_OFF_UINT = 0x383837;
+
 // Of a device's title parts and its value parts
 struct DeviceColours {
     Colour label;
@@ -26,7 +29,7 @@ struct DeviceColours {
 
 inline constexpr DeviceColours AMP_COLOURS{0x3C3527, 0x78694D};
 inline constexpr DeviceColours FX_COLOURS{0x380A0B, 0x6F1415};
-inline constexpr DeviceColours OFF_COLOURS{0x1D1D1B, 0x383837};
+inline constexpr DeviceColours OFF_COLOURS{BG_LABEL_COLOUR_OFF_UINT, BG_VALUE_COLOUR_OFF_UINT};
 
 constexpr DeviceColours coloursOf(const Stage& stage) {
     return stage.isEffect() ? FX_COLOURS : AMP_COLOURS;

@@ -11,8 +11,7 @@ namespace tessary {
 using namespace AmpAndFxMenuShared;
 
 AmpMenu::AmpMenu(const TabPlace& place, const DevicePanelTools& tools)
-    : DevicePanel(place, tools, TABID_PREFX, "AMP", AMP_COLOURS.value,
-                  static_cast<int>(DisplayStage::current().width()) - place.tabShortSide) {}
+    : DevicePanel(place, tools, TABID_PREFX, "AMP", AMP_COLOURS.value, place.widthBesideTab()) {}
 
 void AmpMenu::build() {
     constexpr std::array sections{PRE_AMP_STAGE, POWER_AMP_STAGE, CABINET_STAGE};

@@ -33,10 +33,13 @@ void DeviceEditor::refreshCF() {
         *this, models, 0, {.size = _selectorArea.size(), .colour = coloursOf(_stage).value});
     _selector->setPosition(_selectorArea.topLeft());
     _selector->addEventListener(CoverFlowStyledTextField::OPENING, this, [this] { onSelectorOpening(); });
-    _selector->addEventListener(
-        CoverFlowChangeEvent::COVER_FLOW_CHANGE, this,
-        [this](const CoverFlowChangeData& choice) { _hub.selectActiveDeviceByName(_stage, choice.text); });
+    _selector->addEventListener(CoverFlowChangeEvent::COVER_FLOW_CHANGE, this,
+                                &DeviceEditor::deviceCF_changeHandler);
     _titleRow->forgetState();
+}
+
+void DeviceEditor::deviceCF_changeHandler(const CoverFlowChangeData& choice) {
+    _hub.selectActiveDeviceByName(_stage, choice.text);
 }
 
 void DeviceEditor::showDevice(const Device* device) {

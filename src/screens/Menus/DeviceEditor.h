@@ -8,6 +8,7 @@ namespace tessary {
 
 class CoverFlowStyledTextField;
 class DeviceTitleRow;
+struct CoverFlowChangeData;
 
 class DeviceEditor final : public DisplayObject, public DeviceSection {
 public:
@@ -25,6 +26,8 @@ public:
     Callback<> onSelectorOpening;
 
 private:
+    void deviceCF_changeHandler(const CoverFlowChangeData& choice);
+
     Hub& _hub;
     const Stage _stage;
     DeviceTitleRow* _titleRow;

@@ -26,9 +26,8 @@ constexpr Duration FADE_IN = 200ms;
 } // namespace
 
 FxMenu::FxMenu(const TabPlace& place, const DevicePanelTools& tools)
-    : DevicePanel(
-          place, tools, TABID_POSTFX, "FX", COLOR_MENU_FX,
-          static_cast<int>(DisplayStage::current().width() - place.tabShortSide - scaled(RIGHT_MARGIN))) {}
+    : DevicePanel(place, tools, TABID_POSTFX, "FX", COLOR_MENU_FX,
+                  static_cast<int>(place.widthBesideTab() - scaled(RIGHT_MARGIN))) {}
 
 void FxMenu::build() {
     _mainMenuContainer = menuContents().addChild<DisplayObject>();
@@ -41,33 +40,34 @@ void FxMenu::build() {
         effect->onCloseTapped = {this, &FxMenu::closeSubmenus};
         addSection(stage, *effect);
 
-        _mainMenuContainer->addChild(&effect->summaryRow());
-        effect->summaryRow().setY(std::round(middle - effect->summaryRow().height() / 2));
+        _mainMenuContainer->addChild(&effect->displayPanelContainer());
+        effect->displayPanelContainer().setY(
+            std::round(middle - effect->displayPanelContainer().height() / 2));
         middle += pitch;
-        menuContents().addChild(&effect->editView());
-        effect->editView().setY(scaledWhole(EDIT_VIEW_TOP));
+        menuContents().addChild(&effect->editPanelContainer());
+        effect->editPanelContainer().setY(scaledWhole(EDIT_VIEW_TOP));
     }
 
     const double rowHeight = pitch - (isCompact() ? 0 : scaled(AmpAndFxMenuShared::PADDING_Y));
     const QRectF dialArea(sectionLeft(), rowHeight + scaled(DIAL_AREA_OFFSET), sectionWidth(),
                           menuInnerPanelHeight() - scaled(DIAL_AREA_SPARE) - rowHeight);
-    _dials = &addDeviceControls(menuContents(), dialArea, COLOR_MENU_FX);
+    _deviceControlsContainer = &addDeviceControls(menuContents(), dialArea, COLOR_MENU_FX);
 }
 
 void FxMenu::openEditView(FxMenuViewModel& effect) {
-    if (_swapModeAnimationInProgress || _openEffect || !activeDevice(effect.stage))
+    if (_swapModeAnimationInProgress || _openDevice || !activeDevice(effect.stage))
         return;
-    _openEffect = &effect;
-    effect.editView().addChild(_dials);
+    _openDevice = &effect;
+    effect.editPanelContainer().addChild(_deviceControlsContainer);
     showDeviceControls(&effect.stage);
-    swapMode(*_mainMenuContainer, ROWS_FADE_OUT, Easing::linear, effect.editView());
+    swapMode(*_mainMenuContainer, ROWS_FADE_OUT, Easing::linear, effect.editPanelContainer());
 }
 
 void FxMenu::closeSubmenus() {
-    if (_swapModeAnimationInProgress || !_openEffect)
+    if (_swapModeAnimationInProgress || !_openDevice)
         return;
-    swapMode(std::exchange(_openEffect, nullptr)->editView(), EDIT_VIEW_FADE_OUT, Easing::quadraticOut,
-             *_mainMenuContainer);
+    swapMode(std::exchange(_openDevice, nullptr)->editPanelContainer(), EDIT_VIEW_FADE_OUT,
+             Easing::quadraticOut, *_mainMenuContainer);
 }
 
 void FxMenu::swapMode(DisplayObject& from, Duration fadeOut, QEasingCurve::Type easing, DisplayObject& to) {

@@ -20,8 +20,8 @@ private:
 
     DisplayObject* _mainMenuContainer = nullptr;
     // They move into the edit view that opens.
-    DeviceControls* _dials = nullptr;
-    FxMenuViewModel* _openEffect = nullptr;
+    DeviceControls* _deviceControlsContainer = nullptr;
+    FxMenuViewModel* _openDevice = nullptr;
     // Until the second of its two fades begins
     bool _swapModeAnimationInProgress = false;
 };

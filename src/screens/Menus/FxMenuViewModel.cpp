@@ -18,18 +18,18 @@ constexpr double LARGEST_MINI_DIAL = 76;
 } // namespace
 
 FxMenuViewModel::FxMenuViewModel(Hub& hub, const Stage& effect, const QRectF& titleRow)
-    : stage(effect), _summaryRow(own<DisplayObject>()), _editView(own<DisplayObject>()) {
+    : stage(effect), _displayPanelContainer(own<DisplayObject>()), _editPanelContainer(own<DisplayObject>()) {
     prepareDisplayUIObjects(hub, titleRow);
-    prepareEditUIObjects(hub, titleRow);
+    prepareEditUIObjectsPedal(hub, titleRow);
 }
 
 void FxMenuViewModel::prepareDisplayUIObjects(Hub& hub, const QRectF& titleRow) {
-    _titleRow = _summaryRow->addChild<DeviceTitleRow>(hub, stage, titleRow);
+    _titleRow = _displayPanelContainer->addChild<DeviceTitleRow>(hub, stage, titleRow);
     _displayTypeValue = _titleRow->addSecondLine(DEVICE_NAME_VALUE_LABEL);
 
     QRectF area(titleRow.x(), titleRow.bottom() + scaledWhole(COL_PADDING), titleRow.width(),
                 scaledWhole(DEVICE_ROW_2_CONTROLS_HEIGHT - COL_PADDING));
-    _bgValuesContainer = _summaryRow->addChild<Quad>(area, FX_COLOURS.value);
+    _bgValuesContainer = _displayPanelContainer->addChild<Quad>(area, FX_COLOURS.value);
     const double pitch = area.width() / static_cast<double>(_miniDials.size());
     double middle = pitch / 2;
     for (ControlMini*& dial : _miniDials) {
@@ -40,21 +40,21 @@ void FxMenuViewModel::prepareDisplayUIObjects(Hub& hub, const QRectF& titleRow) 
         middle += pitch;
     }
     _bgValuesContainer->setHeight(area.height());
-    _summaryRow->setHeight(area.bottom());
+    _displayPanelContainer->setHeight(area.bottom());
 
-    _summaryRow->addEventListener(TOUCH, this, [this](const Touch& touch) {
+    _displayPanelContainer->addEventListener(TOUCH, this, [this](const Touch& touch) {
         if (touch.ended() && !_titleRow->onOffButton().isAncestorOf(touch.target))
             onRowTapped();
     });
 }
 
-void FxMenuViewModel::prepareEditUIObjects(Hub& hub, const QRectF& titleRow) {
-    PictureButton* closeButton = getCloseButton(*_editView, {this, [this] { onCloseTapped(); }});
+void FxMenuViewModel::prepareEditUIObjectsPedal(Hub& hub, const QRectF& titleRow) {
+    PictureButton* closeButton = getCloseButton(*_editPanelContainer, {this, [this] { onCloseTapped(); }});
     closeButton->moveTo(titleRow.right() - closeButton->width(), scaledWhole(PADDING_Y));
     const double top = std::round(closeButton->bottom() + scaled(CLOSE_BUTTON_GAP));
-    _editor = _editView->addChild<DeviceEditor>(hub, stage, titleRow.translated(0, top),
-                                                scaledWhole(DEVICE_ROW_2_SELECTOR_HEIGHT - COL_PADDING));
-    _editView->setVisible(false);
+    _editor = _editPanelContainer->addChild<DeviceEditor>(
+        hub, stage, titleRow.translated(0, top), scaledWhole(DEVICE_ROW_2_SELECTOR_HEIGHT - COL_PADDING));
+    _editPanelContainer->setVisible(false);
 }
 
 void FxMenuViewModel::refreshCF() {
@@ -70,6 +70,10 @@ void FxMenuViewModel::showDevice(const Device* device) {
 void FxMenuViewModel::showState(const Device* device) {
     _titleRow->showState(device, nullptr, _bgValuesContainer);
     _editor->showState(device);
+    redrawFxMiniDials(device);
+}
+
+void FxMenuViewModel::redrawFxMiniDials(const Device* device) {
     for (std::size_t i = 0; i < _miniDials.size(); ++i) {
         const bool isUsed = device && i < device->DeviceParameters.size();
         _miniDials.at(i)->setVisible(isUsed);

@@ -15,9 +15,9 @@ public:
     // `titleRow` gives the left edge, the width and the height of both title rows.
     FxMenuViewModel(Hub& hub, const Stage& effect, const QRectF& titleRow);
 
-    // Neither has a place yet. The row has its height; the edit view starts out hidden.
-    DisplayObject& summaryRow() const { return *_summaryRow; }
-    DisplayObject& editView() const { return *_editView; }
+    // The summary row and the edit view. Neither has a place yet; the edit view starts out hidden.
+    DisplayObject& displayPanelContainer() const { return *_displayPanelContainer; }
+    DisplayObject& editPanelContainer() const { return *_editPanelContainer; }
 
     void refreshCF() override;
     void showDevice(const Device* device) override;
@@ -30,15 +30,16 @@ public:
 
 private:
     void prepareDisplayUIObjects(Hub& hub, const QRectF& titleRow);
-    void prepareEditUIObjects(Hub& hub, const QRectF& titleRow);
+    void prepareEditUIObjectsPedal(Hub& hub, const QRectF& titleRow);
+    void redrawFxMiniDials(const Device* device);
 
-    DisplayObject* _summaryRow;
+    DisplayObject* _displayPanelContainer;
     DeviceTitleRow* _titleRow = nullptr;
     Label* _displayTypeValue = nullptr;
     Quad* _bgValuesContainer = nullptr;
     std::array<ControlMini*, 4> _miniDials{};
 
-    DisplayObject* _editView;
+    DisplayObject* _editPanelContainer;
     DeviceEditor* _editor = nullptr;
 };
 

@@ -16,9 +16,7 @@ constexpr Duration CLOSE_DELAY = 250ms;
 } // namespace
 
 LibraryMenu::LibraryMenu(const TabPlace& place, Hub& hub)
-    : MenuPanel(place, TABID_LIBRARY, "LIBRARY", HIGHLIGHT_COLOUR,
-                static_cast<int>(DisplayStage::current().width()) - place.tabShortSide),
-      _hub(hub) {
+    : MenuPanel(place, TABID_LIBRARY, "LIBRARY", HIGHLIGHT_COLOUR, place.widthBesideTab()), _hub(hub) {
     const QRectF area = menuContents().boundingRect().adjusted(
         scaledWhole(LIST_LEFT), scaledWhole(LIST_MARGIN), 0, -scaledWhole(LIST_MARGIN));
     _list = menuContents().addChild<List<PatchItemRenderer>>(area, ListRow::rowHeight(), area.width(),

@@ -11,6 +11,8 @@ namespace {
 constexpr double SLIDE_THRESHOLD = 90;
 constexpr double OVERDRAG = 20;
 constexpr double PEEK_DISTANCE = 75;
+// So that no edge shows while the panel is dragged too far
+constexpr double BACKGROUND_OVERHANG = 40;
 
 constexpr Duration MENU_OPEN_BOUNCE_DURATION = 400ms;
 constexpr Duration MENU_CLOSE_BOUNCE_DURATION = 400ms;
@@ -23,13 +25,17 @@ QEasingCurve easeOutCubic() {
     curve.setCustomType([](double t) { return std::pow(t - 1, 7) + 1; });
     return curve;
 }
+constexpr auto MENU_CLOSE_BOUNCE_STYLE = easeOutCubic;
 
 } // namespace
 
+int TabPlace::widthBesideTab() const {
+    return static_cast<int>(DisplayStage::current().width()) - tabShortSide;
+}
+
 MenuPanel::MenuPanel(const TabPlace& place, QString id, const QString& caption, Colour highlightColour,
                      int innerWidth)
-    : menuId(std::move(id)),
-      _menuStartPosX(static_cast<int>(DisplayStage::current().width()) - place.tabShortSide) {
+    : menuId(std::move(id)), _menuStartPosX(place.widthBesideTab()) {
     const QRectF inner(place.tabShortSide, 0, innerWidth, DisplayStage::current().height());
     addChild<Quad>(QRectF(inner.x(), 0, _menuStartPosX, inner.height()), BLACK);
     _tab = addChild<MenuTab>(QRectF(0, place.offsetFromTop, place.tabShortSide, place.tabLongSide), caption,
@@ -73,7 +79,7 @@ void MenuPanel::HideMenu(bool fromJiggle) {
     if (fromJiggle || _isSnappedOut || !_willAutoSnapOut) {
         tweenTo(Property::X, _menuStartPosX,
                 {MENU_CLOSE_BOUNCE_DURATION,
-                 fromJiggle ? QEasingCurve(Easing::easeOutBounce) : easeOutCubic(),
+                 fromJiggle ? QEasingCurve(Easing::easeOutBounce) : MENU_CLOSE_BOUNCE_STYLE(),
                  {this, &MenuPanel::onHideHandler}});
     }
     // A late request to close must not bring the tabs back while another panel is out.
@@ -90,6 +96,12 @@ void MenuPanel::jiggle() {
     } else {
         _tab->showOpen(false);
     }
+}
+
+void MenuPanel::addBackground(Colour colour) {
+    _menuContents->addChild<Quad>(QRectF(MenuTab::TAB_STRIPE_WIDTH, 0,
+                                         menuInnerPanelWidth() + BACKGROUND_OVERHANG, menuInnerPanelHeight()),
+                                  colour);
 }
 
 void MenuPanel::willDisplayHandler() {

@@ -8,6 +8,9 @@ namespace tessary {
 
 // Where a panel's tab lies on the right edge. The container holds all five panels.
 struct TabPlace {
+    // What the tab leaves of the stage's width.
+    int widthBesideTab() const;
+
     DisplayObject& containerSprite;
     int offsetFromTop;
     int tabShortSide;
@@ -42,6 +45,8 @@ protected:
     DisplayObject& menuContents() const { return *_menuContents; }
     double menuInnerPanelWidth() const { return _menuContents->width(); }
     double menuInnerPanelHeight() const { return _menuContents->height(); }
+    // Covers the contents' area, all but the stripe on its left.
+    void addBackground(Colour colour);
     void setTabLabelSuffix(const QString& suffix) { _tab->setSuffix(suffix); }
 
     // A touch has begun on the closed panel.

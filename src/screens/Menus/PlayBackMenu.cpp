@@ -24,7 +24,6 @@ constexpr int COMPACT_ARTWORK_SIDE = 320;
 
 // Screen pixels
 constexpr int WIDTH_LEFT_FOR_TAB = 75;
-constexpr int BACKGROUND_OVERHANG = 40;
 constexpr int OUTPUT_SELECTOR_HEIGHT = 100;
 
 // Stacks the rows with equal gaps above, between and below them, each centred across the area.
@@ -48,8 +47,7 @@ PlayBackMenu::PlayBackMenu(const TabPlace& place, PlaylistManager& playlistManag
       _playlistManager(playlistManager),
       _musicPlayer(musicPlayer),
       _sideMargin(scaledWhole(SIDE_MARGIN)) {
-    buildContents(
-        std::trunc(DisplayStage::current().width() - scaled(TAB_WIDTH_FOR_TOP_LEVEL) - 2 * _sideMargin));
+    buildContents(place.widthBesideTab() - 2 * _sideMargin);
 
     playlistManager.addEventListener(PlaylistManager::EVENT_PLAYLIST_LOADED, this,
                                      &PlayBackMenu::playlistLoadedHandler);
@@ -71,9 +69,7 @@ PlayBackMenu::PlayBackMenu(const TabPlace& place, PlaylistManager& playlistManag
 void PlayBackMenu::buildContents(double rowWidth) {
     DisplayObject& contents = menuContents();
     const double innerHeight = menuInnerPanelHeight();
-    contents.addChild<Quad>(
-        QRectF(MenuTab::TAB_STRIPE_WIDTH, 0, menuInnerPanelWidth() + BACKGROUND_OVERHANG, innerHeight),
-        BACKGROUND_COLOUR);
+    addBackground(BACKGROUND_COLOUR);
 
     _artwork = contents.addChild<ArtworkView>(
         scaled(innerHeight <= COMPACT_LAYOUT_HEIGHT ? COMPACT_ARTWORK_SIDE : ARTWORK_SIDE));
@@ -120,7 +116,8 @@ void PlayBackMenu::showLoadedTrack() {
     const Track& track = *_musicPlayer.currentTrack();
     _title->setText(track.track().toUpper());
     _artist->setText(track.artist);
-    _progress->reset(track.trackLengthSeconds);
+    _progress->reset();
+    _progress->showLength(track.trackLengthHHMMSS());
 }
 
 void PlayBackMenu::finishTrack() {

@@ -18,8 +18,6 @@ constexpr Colour HIGHLIGHT_COLOUR = 0x113F49;
 constexpr int SIDE_MARGIN = 10;
 constexpr int TOP_MARGIN = 50;
 constexpr int SCREEN_X_OFFSET = 5;
-// Screen pixels, so that no edge shows while the panel is dragged too far.
-constexpr int BACKGROUND_OVERHANG = 40;
 
 QString describeConnection(const Hub& hub) {
     if (!hub.isConnectedToAmp())
@@ -33,13 +31,9 @@ QString describeConnection(const Hub& hub) {
 
 } // namespace
 
-SettingsMenu::SettingsMenu(Hub& hub, const TabPlace& place)
-    : MenuPanel(place, TABID_MENU, "MENU", HIGHLIGHT_COLOUR,
-                static_cast<int>(DisplayStage::current().width() - scaled(TAB_WIDTH_FOR_TOP_LEVEL))),
-      _hub(hub) {
-    menuContents().addChild<Quad>(QRectF(MenuTab::TAB_STRIPE_WIDTH, 0,
-                                         menuInnerPanelWidth() + BACKGROUND_OVERHANG, menuInnerPanelHeight()),
-                                  SETTINGS_MENU_BG_COLOUR);
+SettingsMenu::SettingsMenu(const TabPlace& place, Hub& hub)
+    : MenuPanel(place, TABID_MENU, "MENU", HIGHLIGHT_COLOUR, place.widthBesideTab()), _hub(hub) {
+    addBackground(SETTINGS_MENU_BG_COLOUR);
     addRows();
     addVersionLines();
     ampConnectionEventHandlerWorker();

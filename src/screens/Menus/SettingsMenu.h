@@ -13,7 +13,7 @@ class TunerView;
 
 class SettingsMenu final : public MenuPanel {
 public:
-    SettingsMenu(Hub& hub, const TabPlace& place);
+    SettingsMenu(const TabPlace& place, Hub& hub);
 
     void updateDeviceInfoLabels();
 

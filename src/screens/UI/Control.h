@@ -41,6 +41,11 @@ public:
     CoverFlowStyledTextField* selector() const { return _selector; }
 
 private:
+    // How long a finger is down before it drags, and before it gets the number pad, unless the settings
+    // differ.
+    static constexpr Duration MIN_TOUCH_TIME_MS = 250ms;
+    static constexpr Duration MIN_TOUCHPAD_DISPLAY_TIME_MS = 3000ms;
+
     struct Hold {
         int touchId;
         double startSetting;
@@ -72,8 +77,8 @@ private:
     double _setting = 0;
     Colour _deviceColour = BLACK;
 
-    Duration _minTouchTime = 250ms;
-    Duration _minTouchpadDisplayTime = 3000ms;
+    Duration _minTouchTime = MIN_TOUCH_TIME_MS;
+    Duration _minTouchpadDisplayTime = MIN_TOUCHPAD_DISPLAY_TIME_MS;
     std::optional<Hold> _hold;
     Timer _longPressTimer{this, &Control::onLongPress};
 

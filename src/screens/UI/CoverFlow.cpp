@@ -10,13 +10,13 @@ namespace {
 
 constexpr int VERTICAL_TILE_COUNT = 5;
 constexpr int HORIZONTAL_TILE_COUNT = 3;
-constexpr Duration MIN_TOUCH_TIME = 10ms;
-constexpr Duration MAX_TAP_TIME = 250ms;
+constexpr Duration MIN_TOUCH_TIME_MS = 10ms;
+constexpr Duration MAX_TAP_TIME_MS = 250ms;
 constexpr double MAX_TAP_MOVEMENT = 20;
 constexpr Duration FADE_DURATION = 250ms;
 
 bool isTap(const Touch& touch) {
-    return touch.age() < MAX_TAP_TIME && std::abs(touch.travel().x()) < MAX_TAP_MOVEMENT &&
+    return touch.age() < MAX_TAP_TIME_MS && std::abs(touch.travel().x()) < MAX_TAP_MOVEMENT &&
            std::abs(touch.travel().y()) < MAX_TAP_MOVEMENT;
 }
 
@@ -41,7 +41,7 @@ CoverFlow::CoverFlow(QStringList names, int startIndex, const CoverFlowLook& loo
     _motion.addEventListener(CoverFlowMotion::REPOSITIONED, this, [this] { _field.spinnerRepositioned(); });
     _motion.addEventListener(CoverFlowMotion::CHOSEN, this, [this] {
         tweenTo(Property::Alpha, 0,
-                {.duration = FADE_DURATION, .onComplete = {this, [this] { _field.spinnerClosed(); }}});
+                {.duration = FADE_DURATION, .onComplete = {this, &CoverFlow::closeSpinner}});
     });
 }
 
@@ -73,7 +73,7 @@ void CoverFlow::onTouch(const Touch& touch) {
     if (touch.isOver()) {
         _touchId.reset();
         release(touch);
-    } else if (touch.moved() && (isVisible() || touch.age() > MIN_TOUCH_TIME)) {
+    } else if (touch.moved() && (isVisible() || touch.age() > MIN_TOUCH_TIME_MS)) {
         _motion.drag(_look.isVertical ? touch.movement().y() : touch.movement().x());
         _field.spinnerDragged();
     }
@@ -89,7 +89,7 @@ void CoverFlow::release(const Touch& touch) {
             _motion.reposition();
         else
             _motion.repositionToTargetIndex(static_cast<int>(tapped - _tiles.begin()));
-    } else if (isVisible() || touch.age() >= MIN_TOUCH_TIME) {
+    } else if (isVisible() || touch.age() >= MIN_TOUCH_TIME_MS) {
         _motion.release();
     }
 }

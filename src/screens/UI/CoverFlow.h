@@ -38,6 +38,7 @@ private:
     void onDisposed() override { _motion.hold(); }
     void release(const Touch& touch);
     void simpleRedraw();
+    void closeSpinner() { _field.spinnerClosed(); }
 
     QStringList _data;
     CoverFlowLook _look;

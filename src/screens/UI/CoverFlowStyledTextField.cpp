@@ -160,7 +160,7 @@ void CoverFlowStyledTextField::abortSpinner() {
     if (!isOpen())
         return;
     _spinner->dispose();
-    _parts->setVisible(true);
+    setVisibility(true);
     commit(_originalSelectedDataIndex);
 }
 

@@ -69,6 +69,8 @@ public:
 private:
     bool isSelector() const { return _baseParameter && _baseParameter->isSelector(); }
     void addChevron(const QString& picture, bool onTheLeft);
+    // Of what it draws; the field itself stays, and keeps its touch.
+    void setVisibility(bool visible) { _parts->setVisible(visible); }
     void commit(int index);
     void commitValue(double value);
     void onTouch(const Touch& touch);
@@ -76,8 +78,8 @@ private:
     void report();
 
     void spinnerTurned(int index) override;
-    void spinnerDragged() override { _parts->setVisible(false); }
-    void spinnerRepositioned() override { _parts->setVisible(true); }
+    void spinnerDragged() override { setVisibility(false); }
+    void spinnerRepositioned() override { setVisibility(true); }
     void spinnerClosed() override;
     void onVisibilityChanged() override { abortSpinner(); }
     void onEnabledChanged() override { abortSpinner(); }

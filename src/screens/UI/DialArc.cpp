@@ -21,11 +21,11 @@ double angleOf(double setting) {
     return SWEEP * (setting - 0.5);
 }
 
-} // namespace
-
 QPointF pointOnCircle(QPointF centre, double radius, double angle) {
     return centre + radius * QPointF(std::sin(angle), -std::cos(angle));
 }
+
+} // namespace
 
 QPolygonF arcOfCircle(QPointF centre, double radius, double from, double to) {
     const int steps = std::max(1, static_cast<int>(SEGMENTS_PER_RADIAN * std::abs(to - from)));

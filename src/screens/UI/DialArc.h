@@ -6,8 +6,7 @@
 
 namespace tessary {
 
-// The angle is in radians, clockwise from straight up.
-QPointF pointOnCircle(QPointF centre, double radius, double angle);
+// Angles are in radians, clockwise from straight up.
 // From one angle to the other, both included, in steps that are too small to see.
 QPolygonF arcOfCircle(QPointF centre, double radius, double from, double to);
 

@@ -7,11 +7,11 @@
 namespace tessary {
 namespace {
 
-constexpr Colour STRING_COLOUR_NOT_TUNED = WHITE;
-constexpr Colour STRING_COLOUR_TUNED = 0x3AAA35;
-constexpr Colour STRING_COLOUR_SHARP = 0xE94E1B;
-constexpr Colour STRING_COLOUR_FLAT = 0xBE1622;
-constexpr Colour STRING_COLOUR_IGNORED = 0x333333;
+constexpr Colour STRING_COLOUR_NOT_TUNED_HEX = WHITE;
+constexpr Colour STRING_COLOUR_TUNED_HEX = 0x3AAA35;
+constexpr Colour STRING_COLOUR_SHARP_HEX = 0xE94E1B;
+constexpr Colour STRING_COLOUR_FLAT_HEX = 0xBE1622;
+constexpr Colour STRING_COLOUR_IGNORED_HEX = 0x333333;
 constexpr Colour FIRST_INDICATOR_COLOUR = 0xFF0000;
 
 // Design pixels
@@ -38,7 +38,7 @@ StringTuner::StringTuner(double columnHeight) {
 
     _stringLine = addChild<Quad>(
         QRectF(std::round((width() - LINE_WIDTH) / 2), 0, LINE_WIDTH, _label->y() - scaled(GAP_ABOVE_LABEL)),
-        STRING_COLOUR_NOT_TUNED);
+        STRING_COLOUR_NOT_TUNED_HEX);
     _indicator = addChild<RoundedRect>(QRectF({}, INDICATOR_SIZE * Theme::current().scale()),
                                        FIRST_INDICATOR_COLOUR, Corners::all(INDICATOR_RADIUS));
     _indicator->centreOn(_stringLine->bounds().center());
@@ -57,9 +57,9 @@ void StringTuner::setNote(const Note& note) {
 }
 
 void StringTuner::setOffset(int offset) {
-    const Colour colour = offset == 0  ? STRING_COLOUR_TUNED
-                          : offset > 0 ? STRING_COLOUR_SHARP
-                                       : STRING_COLOUR_FLAT;
+    const Colour colour = offset == 0  ? STRING_COLOUR_TUNED_HEX
+                          : offset > 0 ? STRING_COLOUR_SHARP_HEX
+                                       : STRING_COLOUR_FLAT_HEX;
     _stringLine->tweenColour(colour, {COLOUR_DURATION});
     _indicator->tweenColour(colour, {COLOUR_DURATION});
 
@@ -78,14 +78,15 @@ void StringTuner::setOffset(int offset) {
 void StringTuner::setState(State state) {
     _state = state;
     resetStringTuner();
-    const bool ignored = state == State::Ignored;
-    _stringLine->tweenColour(ignored ? STRING_COLOUR_IGNORED : STRING_COLOUR_NOT_TUNED, {STATE_DURATION});
+    const bool ignored = state == State::STRING_STATE_IGNORED;
+    _stringLine->tweenColour(ignored ? STRING_COLOUR_IGNORED_HEX : STRING_COLOUR_NOT_TUNED_HEX,
+                             {STATE_DURATION});
     _label->tweenTo(Property::Alpha, ignored ? 0.5 : 1, {STATE_DURATION});
 }
 
 void StringTuner::resetStringTuner() {
     _indicator->setVisible(false);
-    _stringLine->setColour(STRING_COLOUR_NOT_TUNED);
+    _stringLine->setColour(STRING_COLOUR_NOT_TUNED_HEX);
 }
 
 double StringTuner::deflection(int offset) const {

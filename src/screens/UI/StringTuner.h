@@ -11,7 +11,7 @@ class StringTuner final : public DisplayObject {
 public:
     static constexpr EventType<StringTuner*> EVENT_STRING_TOUCHED{"EVENT_STRING_TOUCHED"};
 
-    enum class State { Default, Locked, Ignored };
+    enum class State { STRING_STATE_DEFAULT, STRING_STATE_LOCKED, STRING_STATE_IGNORED };
 
     explicit StringTuner(double columnHeight);
 
@@ -22,7 +22,7 @@ public:
     void setOffset(int offset);
     // Also clears the reading.
     void setState(State state);
-    bool isLocked() const { return _state == State::Locked; }
+    bool isLocked() const { return _state == State::STRING_STATE_LOCKED; }
     // Where the indicator is when the string is in tune.
     double inTuneY() const { return _stringLine->height() / 2; }
 
@@ -33,7 +33,7 @@ private:
     double deflection(int offset) const;
 
     Note _note;
-    State _state = State::Default;
+    State _state = State::STRING_STATE_DEFAULT;
     Label* _label;
     Quad* _stringLine;
     RoundedRect* _indicator;

@@ -11,7 +11,7 @@ class Hub;
 class TitleBar;
 
 // It keeps no state of its own, and starts a scan as it opens.
-class AmpConnectionView : public DisplayObject {
+class AmpConnectionView final : public DisplayObject {
 public:
     AmpConnectionView(QSizeF viewSize, Hub& hub, double xOffset = 0);
 

@@ -104,8 +104,12 @@ void ConflictView::choose(std::optional<PatchConflictStatus> choice) {
     const int next = _sameForAll->isSelected() ? count : positionFrom(_slot + 1);
     if (choice && first < next)
         _hub.setPatchConflictsStatus(first, next - 1, *choice);
-    if (next < count)
-        setUIForConflict(next);
+    nextConflict(next);
+}
+
+void ConflictView::nextConflict(int position) {
+    if (position < std::ssize(_hub.patchConflicts()))
+        setUIForConflict(position);
     else
         closeButtonTapped();
 }

@@ -10,7 +10,7 @@ namespace tessary {
 class Hub;
 
 // It only records the choices; the next sync carries them to the service. The hub must hold a conflict.
-class ConflictView : public DisplayObject {
+class ConflictView final : public DisplayObject {
 public:
     ConflictView(QSizeF viewSize, Hub& hub);
 
@@ -31,6 +31,7 @@ private:
     void setUIForConflict(int position);
     int positionFrom(int slot) const;
     void choose(std::optional<PatchConflictStatus> choice);
+    void nextConflict(int position);
 
     Hub& _hub;
     // The hub's list can change under the screen, so the record on show is known by its slot.

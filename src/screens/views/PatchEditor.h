@@ -17,7 +17,7 @@ public:
     PatchEditor(const QRectF& area, Hub& hub, PatchPtr editedPatch, Callback<PatchPtr> close);
 
     void presetLookUpResponse(int slot) override;
-    void undoCompleted() override { _close(nullptr); }
+    void reloadPatchFromAmpHandler() override { _close(nullptr); }
 
 private:
     void addTitleBox(const QRectF& area);

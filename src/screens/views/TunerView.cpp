@@ -78,8 +78,10 @@ void TunerView::showReading(const TuningEventData& reading) {
 void TunerView::toggleLock(StringTuner* touched) {
     using enum StringTuner::State;
     const bool unlock = touched->isLocked();
-    for (StringTuner* string : _strings)
-        string->setState(unlock ? Default : string == touched ? Locked : Ignored);
+    for (StringTuner* string : _strings) {
+        const StringTuner::State underLock = string == touched ? STRING_STATE_LOCKED : STRING_STATE_IGNORED;
+        string->setState(unlock ? STRING_STATE_DEFAULT : underLock);
+    }
 }
 
 void TunerView::abortAllSpinners() {

@@ -104,7 +104,7 @@ void MusicPlayer::pause() {
         _phone->pauseSong();
     } else if (_file.isPlaying()) {
         _pausePosition = static_cast<int>(_file.position());
-        _file.stop();
+        clearChannelAndDynamicSound();
     }
     _position = _pausePosition;
     _playWhenLoaded = false;

@@ -14,11 +14,11 @@ constexpr double BOX_CORNER_RADIUS = 10;
 constexpr int MILLISECONDS_PER_PIXEL = 10;
 
 bool isTap(const Touch& touch) {
-    return touch.ended() && touch.age() < LoopControls::MIN_LOOP_TOUCH_TIME;
+    return touch.ended() && touch.age() < LoopControls::MIN_LOOP_TOUCH_TIME_MS;
 }
 
 bool isNudge(const Touch& touch) {
-    return touch.moved() && touch.age() > LoopControls::MIN_LOOP_TOUCH_TIME;
+    return touch.moved() && touch.age() > LoopControls::MIN_LOOP_TOUCH_TIME_MS;
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace tessary {
 
 class LoopControls final : public DisplayObject {
 public:
-    static constexpr Duration MIN_LOOP_TOUCH_TIME = 250ms;
+    static constexpr Duration MIN_LOOP_TOUCH_TIME_MS = 250ms;
 
     LoopControls(MusicPlayer& player, double rowWidth, Colour boxColour);
 

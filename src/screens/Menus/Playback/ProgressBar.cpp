@@ -44,10 +44,14 @@ void ProgressBar::showPosition() {
         showPlayedShare(_player.currentTrackPosSeconds() / _player.totalTrackTimeSeconds());
 }
 
-void ProgressBar::reset(int lengthSeconds) {
+void ProgressBar::reset() {
     showSeconds(*_positionLabel, 0);
-    showSeconds(*_lengthLabel, lengthSeconds);
+    showSeconds(*_lengthLabel, 0);
     showPlayedShare(0);
+}
+
+void ProgressBar::showLength(const QString& length) {
+    _lengthLabel->setText(length);
 }
 
 void ProgressBar::showPlayedShare(double share) {

@@ -17,7 +17,8 @@ public:
 
     // Shows the player's position and length.
     void showPosition();
-    void reset(int lengthSeconds = 0);
+    void reset();
+    void showLength(const QString& length);
 
 private:
     void showPlayedShare(double share);
