@@ -1,5 +1,6 @@
 #include "screens/Menus/TitleBar.h"
 
+#include "core/util/search.h"
 #include "platform/display/DisplayStage.h"
 #include "platform/display/Image.h"
 #include "screens/Assets.h"
@@ -33,9 +34,8 @@ TitleBar::TitleBar(const QString& settingId, bool ignoreTouches, double containe
     setSize(QSizeF(containerWidth > 0 ? containerWidth : DisplayStage::current().width() - scaled(75),
                    TITLE_HEIGHT));
     const double margin = std::round(scaled(PADDING));
-    const auto* title =
-        std::ranges::find(TITLES, settingId, [](const Title& known) { return QString(known.id); });
-    const bool hasIcon = title != TITLES.end();
+    const Title* title = findBy(TITLES, settingId, [](const Title& known) { return QString(known.id); });
+    const bool hasIcon = title != nullptr;
 
     QRectF bar(margin, margin, width() - margin, TITLE_HEIGHT);
     if (hasIcon) {

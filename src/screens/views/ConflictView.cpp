@@ -1,6 +1,7 @@
 #include "screens/views/ConflictView.h"
 
 #include "core/util/DateTimeUtil.h"
+#include "core/util/search.h"
 #include "core/util/util.h"
 #include "hub/Hub.h"
 #include "screens/Assets.h"
@@ -77,8 +78,8 @@ void ConflictView::setUIForConflict(int position) {
     _slotNumber->setText(util::zeroPad(_slot, 2));
     _counter->setText(QString("%1/%2").arg(position + 1).arg(_hub.patchConflicts().size()));
 
-    const auto found = std::ranges::find(_hub.tessaryPatches(), _slot, &Patch::number);
-    const PatchPtr own = found == _hub.tessaryPatches().end() ? Patch::createEmptyPatch() : *found;
+    const PatchPtr* found = findBy(_hub.tessaryPatches(), _slot, &Patch::number);
+    const PatchPtr own = found ? *found : Patch::createEmptyPatch();
     _phoneRow.button->setVersion(own->name(), getDateTimeString(own->dateModified), own->modifiedUsing());
     _cloudRow.button->setVersion(conflict.name, getDateTimeString(conflict.dateModified),
                                  conflict.modifiedUsing);

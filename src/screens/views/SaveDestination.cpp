@@ -1,5 +1,6 @@
 #include "screens/views/SaveDestination.h"
 
+#include "core/util/search.h"
 #include "core/util/util.h"
 #include "screens/ThemeConstants.h"
 
@@ -28,13 +29,12 @@ SaveDestination::SaveDestination(const QRectF& area, const Look& look, const Pat
 
     const QRectF below(padding, _checkBox->bottom(), innerWidth, height() - _checkBox->bottom() - padding);
     const double side = scaledWhole(PICKER_SIZE);
-    const auto start = std::ranges::find(patches, slot, &Patch::number);
-    _picker =
-        CoverFlowStyledTextField::fromPatchList(*this, patches, static_cast<int>(start - patches.begin()),
-                                                {.size = {side, side},
-                                                 .colour = look.pickerColour,
-                                                 .isVertical = false,
-                                                 .labelStyleOverride = look.pickerLabelStyle});
+    const int start = positionOf(patches, slot, &Patch::number).value_or(0);
+    _picker = CoverFlowStyledTextField::fromPatchList(*this, patches, start,
+                                                      {.size = {side, side},
+                                                       .colour = look.pickerColour,
+                                                       .isVertical = false,
+                                                       .labelStyleOverride = look.pickerLabelStyle});
     _picker->moveTo(std::round(below.center().x() - side / 2),
                     std::round(below.center().y() - (side + scaled(NAME_HEIGHT)) / 2));
     _name = addChild<Label>("", PATCH_LIST_NAME_LABEL, HALIGN_CENTRE);
@@ -50,8 +50,8 @@ SaveDestination::SaveDestination(const QRectF& area, const Look& look, const Pat
 }
 
 void SaveDestination::showName() {
-    const auto found = std::ranges::find(_patches, _slot, &Patch::number);
-    _name->setText(found == _patches.end() ? "" : util::trim((*found)->name()));
+    const PatchPtr* found = findBy(_patches, _slot, &Patch::number);
+    _name->setText(found ? util::trim((*found)->name()) : "");
 }
 
 std::optional<int> SaveDestination::confirmSlot() {

@@ -1,5 +1,6 @@
 #include "services/TessaryService/CatalogueCheck.h"
 
+#include "core/util/search.h"
 #include "core/util/util.h"
 
 #include <algorithm>
@@ -9,8 +10,8 @@ namespace tessary {
 namespace {
 
 const Parameter* findParameter(const Device& device, int id) {
-    const auto found = std::ranges::find(device.DeviceParameters, id, &Parameter::id);
-    return found == device.DeviceParameters.end() ? nullptr : found->get();
+    const ParameterPtr* found = findBy(device.DeviceParameters, id, &Parameter::id);
+    return found ? found->get() : nullptr;
 }
 
 bool fitToModel(Device& device, const Device& model) {

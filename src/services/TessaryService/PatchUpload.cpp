@@ -1,5 +1,6 @@
 #include "services/TessaryService/PatchUpload.h"
 
+#include "core/util/search.h"
 #include "core/util/util.h"
 #include "services/TessaryService/CatalogueCheck.h"
 #include "services/TessaryService/SecureLocalSettings.h"
@@ -48,9 +49,8 @@ std::vector<PatchVM> PatchUpload::selectPatches(UploadSyncType syncType) {
 }
 
 PatchPtr PatchUpload::libraryPatch(int slot) const {
-    const PatchList& patches = _library.libraryPatches();
-    const auto found = std::ranges::find(patches, slot, &Patch::number);
-    return found == patches.end() ? nullptr : *found;
+    const PatchPtr* found = findBy(_library.libraryPatches(), slot, &Patch::number);
+    return found ? *found : nullptr;
 }
 
 // A verdict speaks only for what was sent, and the user may save a slot again at any moment.

@@ -1,6 +1,7 @@
 #include "services/TessaryService/Models/PatchVM.h"
 
 #include "core/util/DateTimeUtil.h"
+#include "core/util/search.h"
 
 #include <algorithm>
 
@@ -53,9 +54,9 @@ PatchVM PatchVM::createFromPatch(const Patch& patch) {
 PatchPtr PatchVM::convertToPatch(int id, const PatchVM& patchVM) {
     PerStage<DevicePtr> devices;
     for (const Stage& stage : stages) {
-        const auto first = std::ranges::find(
+        const DeviceVM* first = findBy(
             patchVM.PatchDeviceVMs, Device::convertDeviceTypeToServerEnum(stage.type), &DeviceVM::DeviceType);
-        if (first != patchVM.PatchDeviceVMs.end())
+        if (first)
             devices[stage.index] = DeviceVM::convertToDevice(*first);
     }
     const PatchRecord record{.id = id,
