@@ -1,6 +1,7 @@
 #include "app/ControlPanel.h"
 
 #include "core/events/ControlChangeEvent.h"
+#include "core/util/util.h"
 #include "platform/display/DisplayStage.h"
 #include "screens/Assets.h"
 #include "screens/Menus/AmpMenu.h"
@@ -149,6 +150,8 @@ void ControlPanel::layoutMainDials(const DevicePtr& preAmp) {
     const Colour colour =
         _hub.patchMode() == PatchMode::ZARN ? COLOUR_AMP_HIGHLIGHT_ZARN : COLOUR_FX_HIGHLIGHT_TESSARY;
     _lvlControls->layoutControlsForDevice(preAmp.get(), colour, _hub.tessarySettings());
+    if (preAmp)
+        util::timedTrace("Dials laid out for " + preAmp->name);
 }
 
 void ControlPanel::refreshSavedValues() {
