@@ -14,8 +14,8 @@ constexpr int MANY_ROUNDS = 1000;
 // Each step ends on a screen, which is then drawn.
 QStringList stepsOfARound() {
     return {
-        "press 160 360\nwait 400\nmove 160 300\nexpect SAVE 0",
-        "release\ntap SAVE\nwait 500\nexpect 'SAVE PRESET' 0",
+        "press 160 360\nwait 400\nmove 160 300",
+        "release\nexpect SAVE\ntap SAVE\nwait 500\nexpect 'SAVE PRESET' 0",
         "tap UNDO\nwait 1000\nexpect-no 'SAVE PRESET' 0\n" + LIBRARY_PANEL.open(),
         LIBRARY_PANEL.close() + AMP_PANEL.open(),
         AMP_PANEL.close() + FX_PANEL.open() + "tap DELAY\nwait 300\npress 230 545\nexpect TAP\nrelease",

@@ -4,6 +4,7 @@
 #include "platform/display/DisplayStage.h"
 
 #include <QFontDatabase>
+#include <QResource>
 
 namespace tessary {
 namespace {
@@ -98,8 +99,11 @@ constexpr InputStyle TEXT_INPUTS[] = {
 
 void loadFonts() {
     [[maybe_unused]] static const bool loaded = [] {
-        for (const char* face : {"Light", "Regular", "Italic", "Medium", "Bold"})
-            QFontDatabase::addApplicationFont(QString(":/fonts/Roboto-%1.ttf").arg(face));
+        for (const char* face : {"Light", "Regular", "Italic", "Medium", "Bold"}) {
+            // Given the file's name, Qt would make two copies of it. This way it is read in place.
+            const QResource file(QString(":/fonts/Roboto-%1.ttf").arg(face));
+            QFontDatabase::addApplicationFontFromData(file.uncompressedData());
+        }
         return true;
     }();
 }
