@@ -26,6 +26,7 @@ function(tessary_layer name)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     list(TRANSFORM ARG_EXCEPT PREPEND ${folder}/)
     list(REMOVE_ITEM files ${ARG_EXCEPT})
+    list(FILTER files EXCLUDE REGEX "[A-Za-z]Module\\.cpp$")
 
     set(visible ${name})
     foreach(lower IN LISTS ARG_ABOVE)
@@ -54,4 +55,15 @@ function(tessary_layer name)
     list(TRANSFORM ARG_ABOVE PREPEND tessary_)
     target_link_libraries(tessary_${name} PUBLIC ${ARG_ABOVE} ${ARG_LIBRARIES})
     target_precompile_headers(tessary_${name} REUSE_FROM ${ARG_PCH})
+endfunction()
+
+# Makes modules/<name>.so, which the layer FOR loads on first use (see platform/runtime/Module.h).
+function(tessary_module name source)
+    cmake_parse_arguments(ARG "" "FOR" "LIBRARIES" ${ARGN})
+    add_library(${name}_module MODULE ${source})
+    set_target_properties(${name}_module PROPERTIES
+        PREFIX "" OUTPUT_NAME ${name} LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/modules)
+    target_include_directories(${name}_module PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name}_module PRIVATE Qt6::Core ${ARG_LIBRARIES})
+    add_dependencies(tessary_${ARG_FOR} ${name}_module)
 endfunction()

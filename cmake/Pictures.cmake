@@ -5,14 +5,16 @@ set(pictures_dir ${PROJECT_BINARY_DIR}/pictures)
 set(embedded_files "")
 set(resource_entries "")
 
-macro(embed file name)
+# A file with the compression "none" is read in place, so that only the pages in use take time and memory. One with
+# "zlib" is unpacked whole.
+macro(embed file name compression)
     list(APPEND embedded_files ${file})
-    string(APPEND resource_entries "<file alias=\"${name}\">${file}</file>\n")
+    string(APPEND resource_entries "<file alias=\"${name}\" compression-algorithm=\"${compression}\">${file}</file>\n")
 endmacro()
 
 # Packs the SVGs of assets/<folder>, with `scale` pixels to a design pixel.
-macro(embed_atlas name folder scale)
-    set(picture ${pictures_dir}/AtlasTexture${name}.png)
+macro(embed_atlas name folder scale compression)
+    set(picture ${pictures_dir}/AtlasTexture${name})
     set(description ${pictures_dir}/AtlasXml${name}.xml)
     file(GLOB sources CONFIGURE_DEPENDS assets/${folder}/*.svg assets/${folder}/*.png)
     add_custom_command(
@@ -21,25 +23,24 @@ macro(embed_atlas name folder scale)
         DEPENDS pack-atlas ${sources}
         COMMENT "Packing assets/${folder}"
         VERBATIM)
-    embed(${picture} atlases/AtlasTexture${name}.png)
-    embed(${description} atlases/AtlasXml${name}.xml)
+    embed(${picture} atlases/AtlasTexture${name} ${compression})
+    embed(${description} atlases/AtlasXml${name}.xml none)
 endmacro()
 
-embed_atlas(Main pictures 2)
-embed_atlas(HelpConnect help/connect 1)
-embed_atlas(HelpPreset help/preset 1)
+embed_atlas(Main pictures 2 none)
+embed_atlas(HelpConnect help/connect 1 zlib)
+embed_atlas(HelpPreset help/preset 1 zlib)
 
 find_path(ROBOTO_DIR Roboto-Regular.ttf REQUIRED
     PATHS /usr/share/fonts PATH_SUFFIXES truetype/roboto/unhinted/RobotoTTF truetype/roboto TTF)
 foreach(face Regular Light Medium Bold Italic)
-    embed(${ROBOTO_DIR}/Roboto-${face}.ttf fonts/Roboto-${face}.ttf)
+    embed(${ROBOTO_DIR}/Roboto-${face}.ttf fonts/Roboto-${face}.ttf none)
 endforeach()
 
-# Uncompressed resources are read in place, so that only the pages in use take memory.
 file(CONFIGURE OUTPUT ${pictures_dir}/pictures.qrc CONTENT "<RCC><qresource>\n${resource_entries}</qresource></RCC>\n")
 add_custom_command(
     OUTPUT ${pictures_dir}/pictures.cpp
-    COMMAND Qt6::rcc --no-compress --name pictures --output pictures.cpp pictures.qrc
+    COMMAND Qt6::rcc --name pictures --output pictures.cpp pictures.qrc
     DEPENDS ${pictures_dir}/pictures.qrc ${embedded_files}
     WORKING_DIRECTORY ${pictures_dir}
     COMMENT "Embedding the pictures and fonts"

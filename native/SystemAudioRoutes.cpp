@@ -1,10 +1,10 @@
 #include "native/SystemAudioRoutes.h"
 
-#include <QAudioDevice>
+#include "platform/sound/MachineSound.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QMediaDevices>
 
 namespace tessary {
 namespace {
@@ -17,10 +17,7 @@ using ManagedObjects = QMap<QDBusObjectPath, QMap<QString, QVariantMap>>;
 } // namespace
 
 QStringList SystemAudioRoutes::outputNames() {
-    QStringList names;
-    for (const QAudioDevice& output : QMediaDevices::audioOutputs())
-        names << output.description();
-    return names;
+    return MachineSound::machineOutputNames();
 }
 
 // Qt Bluetooth can't list the paired devices, so BlueZ is asked directly.

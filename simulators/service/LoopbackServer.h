@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <thread>
 
 namespace tessary {
@@ -42,9 +41,7 @@ public:
     QString address() const;
 
 private:
-    class Server;
-
-    std::unique_ptr<Server> _server;
+    int _socket;
     int _port;
     std::thread _listener;
 };

@@ -39,7 +39,9 @@ void Storage::getPatchesFromDb() {
 void Storage::databaseOpenedHandler() {
     _deviceDAO.emplace(*_db.conn, _hub.log, _hub.midiOut, _hub.presets);
     ensureAppId();
-    _deviceDAO->removeDuplicatePatches({this, &Storage::loadEverything});
+    // The reads wait behind the removal on the database's own thread, and run while the first frame is drawn.
+    _deviceDAO->removeDuplicatePatches();
+    loadEverything();
 }
 
 void Storage::ensureAppId() {

@@ -1,5 +1,7 @@
 #include "screens/Assets.h"
 
+#include "platform/display/PackedPicture.h"
+
 #include <QResource>
 
 namespace tessary::Assets {
@@ -29,7 +31,10 @@ const TextureAtlas& getPresetAtlas() {
 
 const QImage& getTexture(const QString& name) {
     static std::map<QString, QImage> textures;
-    return textures.try_emplace(name, ":/atlases/" + name + ".png", "PNG").first->second;
+    QImage& texture = textures[name];
+    if (texture.isNull())
+        texture = PackedPicture::view(QResource(":/atlases/" + name).uncompressedData());
+    return texture;
 }
 
 Texture picture(const QString& name) {

@@ -1,9 +1,10 @@
 // pack-atlas FOLDER SCALE PICTURE DESCRIPTION
 //
-// Draws every SVG of FOLDER, with SCALE pixels to each of its units, into the one PNG file PICTURE, and
+// Draws every SVG of FOLDER, with SCALE pixels to each of its units, into the one packed picture PICTURE, and
 // writes where each of them is into the XML file DESCRIPTION.
 #include "Packing.h"
 #include "Palette.h"
+#include "platform/display/PackedPicture.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -56,14 +57,25 @@ std::vector<Picture> drawPictures(const QDir& folder, double scale) {
     return pictures;
 }
 
+void writePacked(const QString& path, const QImage& indexed) {
+    PackedPicture::Header header{indexed.width(), indexed.height()};
+    std::ranges::copy(indexed.colorTable(), header.palette.begin());
+    QSaveFile file(path);
+    require(file.open(QIODevice::WriteOnly), "cannot write " + path);
+    file.write(reinterpret_cast<const char*>(&header), sizeof header);
+    for (int y = 0; y < indexed.height(); ++y)
+        file.write(reinterpret_cast<const char*>(indexed.constScanLine(y)), indexed.width());
+    require(file.commit(), "cannot write " + path);
+}
+
 void writeSheet(const QString& path, std::span<const Picture> pictures, const Packing& packing) {
     QImage sheet = emptyImage(packing.sheet);
     QPainter painter(&sheet);
     for (size_t i = 0; i < pictures.size(); ++i)
         painter.drawImage(packing.places[i].topLeft(), pictures[i].image);
     painter.end();
-    // The app keeps a decoded atlas for good, and a palette makes it a quarter of the size.
-    require(reduceToPalette(sheet).save(path, "PNG"), "cannot write " + path);
+    // The app keeps an atlas for good, and a palette makes it a quarter of the size.
+    writePacked(path, reduceToPalette(sheet));
 }
 
 void writeDescription(const QString& path, const QString& sheetName, double scale,

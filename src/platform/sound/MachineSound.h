@@ -6,7 +6,12 @@
 namespace tessary {
 
 class MachineSound final : public SoundSystem {
-    QStringList listOutputs() override;
+public:
+    // Whether or not the app plays through them.
+    static QStringList machineOutputNames();
+
+private:
+    QStringList listOutputs() override { return machineOutputNames(); }
     std::unique_ptr<SoundOutput> openOutput(const QString& name) override;
 };
 
