@@ -31,8 +31,7 @@ void BareStatements::watchOpening(const std::function<void()>& open) {
 }
 
 BareStatements::BareStatements(const std::function<void()>& work)
-    : _database(Database::filePath().toStdString(),
-                SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX) {
+    : _database(Database::filePath().toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX) {
     // As safe against a power cut as the app's own connection.
     _database.exec("PRAGMA synchronous = EXTRA");
 

@@ -1,5 +1,5 @@
-// The floor under the app's start-up time and memory: a headless Qt Quick window of the stage's size, with one
-// label, which exits after its first frame.
+// The floor under the app's start-up time and memory: a headless Qt Quick window of the stage's size, with
+// one label, which exits after its first frame.
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -18,11 +18,17 @@ inline constexpr QSize DEFAULT_STAGE{640, 1136};
 // The clock is there before it; `wait` lets that clock's time pass.
 class BenchApp : public Owner {
 public:
-    explicit BenchApp(const Hand::Wait& wait, HostKind host = HostKind::Android, QSize stage = DEFAULT_STAGE);
+    explicit BenchApp(Hand::Wait wait, HostKind host = HostKind::Android, QSize stage = DEFAULT_STAGE);
 
-    // Lines of the launcher's script language. Throws when one fails, or when the app has met an error.
+    // On the same data folder.
+    void restart();
+
+    // Lines of the launcher's script language, with the points of the default stage. Throws when one fails,
+    // or when the app has met an error.
     void play(const QString& script);
-    // Now, and not when the window next gets round to it.
+    // From now on the window leaves its frames to `drawFrame`; its own pace has nothing to do with a virtual
+    // clock's.
+    void drawOnlyWhenTold() { window().installEventFilter(&_frameGate); }
     void drawFrame();
     int framesDrawn() const { return _framesDrawn; }
     bool shows(const QString& what);
@@ -35,6 +41,20 @@ public:
     StageWindow& window() { return _app->window(); }
 
 private:
+    struct FrameGate final : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            return event->type() == QEvent::UpdateRequest && !open;
+        }
+
+        bool open = false;
+    };
+
+    QString scaledToStage(const QString& line);
+
+    Hand::Wait _wait;
+    HostKind _host;
+    QSize _stage;
+    FrameGate _frameGate;
     BenchPhone _phone;
     AmpRig _rig;
     SimulatedService _service{{.dataDirectory = _phone.folder.path()}};

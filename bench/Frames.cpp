@@ -16,19 +16,22 @@ constexpr QSize LARGE_STAGE{1080, 1920};
 class FrameTimer {
 public:
     explicit FrameTimer(QSize stage)
-        : _app(std::bind_front(&FrameTimer::wait, this), HostKind::Android, stage),
-          _scale(1.0 * stage.height() / DEFAULT_STAGE.height()) {
+        : _app(std::bind_front(&FrameTimer::wait, this), HostKind::Android, stage) {
+        _app.drawOnlyWhenTold();
         _app.play(AWAIT_CONNECTION + AWAIT_NAMES);
     }
 
-    void play(const QString& script) { _app.play(scaledToStage(script)); }
+    void play(const QString& script) { _app.play(script); }
 
     std::vector<double> time(const QString& script, int repeats) {
+        _app.drawFrame();
         _times.emplace();
         _sights = toJson(sightsOn(_app.window().stage()));
+        const int framesBefore = _app.framesDrawn();
         _watch = {};
         play(script.repeated(repeats));
-        require(_times->size() >= 20U * repeats, "too little moved during: " + script);
+        require(_times->size() >= 20U * repeats && _app.framesDrawn() - framesBefore >= std::ssize(*_times),
+                "too little moved during: " + script);
         return *std::exchange(_times, std::nullopt);
     }
 
@@ -47,23 +50,11 @@ private:
         }
     }
 
-    QString scaledToStage(const QString& script) const {
-        QStringList lines = script.split('\n');
-        for (QString& line : lines) {
-            QStringList words = line.split(' ');
-            for (int i = 1; words[0] == "drag" && i <= 4; ++i)
-                words[i] = QString::number(words[i].toDouble() * _scale);
-            line = words.join(' ');
-        }
-        return lines.join('\n');
-    }
-
     VirtualClock _clock;
     std::optional<std::vector<double>> _times;
     QString _sights;
     Stopwatch _watch;
     BenchApp _app;
-    double _scale;
 };
 
 // Of the panels, the list and the spinners. The first showing of each is among the frames.
@@ -83,8 +74,9 @@ std::array<double, 3> p99Frames(QSize stage) {
     std::vector<double> turns =
         timer.time("drag 500 100 100 100 160\nwait 1500\ndrag 100 100 500 100 160\nwait 1500\n", 3);
     timer.play(AMP_PANEL.open());
-    std::ranges::copy(timer.time("drag 350 195 350 20 320\nwait 2500\ndrag 350 195 350 400 320\nwait 2500\n", 3),
-                      std::back_inserter(turns));
+    std::ranges::copy(
+        timer.time("drag 350 195 350 20 320\nwait 2500\ndrag 350 195 350 400 320\nwait 2500\n", 3),
+        std::back_inserter(turns));
     return {percentile(slides, 99), percentile(flings, 99), percentile(turns, 99)};
 }
 

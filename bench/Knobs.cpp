@@ -25,9 +25,9 @@ constexpr int SMALL_FLOOD = FLOOD / 10;
 constexpr double LINEAR_SLACK = 1.3;
 constexpr int MESSAGES_A_TURN = 50;
 // Three dials of the open panel, and one behind it.
-constexpr std::array<std::uint8_t, 4> FLOODED_KNOBS{COM_MIDI_ControlChange_Delay_P2,
-                                                    COM_MIDI_ControlChange_Delay_P3,
-                                                    COM_MIDI_ControlChange_Delay_P4, COM_MIDI_ControlChange_Gain};
+constexpr std::array<std::uint8_t, 4> FLOODED_KNOBS{
+    COM_MIDI_ControlChange_Delay_P2, COM_MIDI_ControlChange_Delay_P3, COM_MIDI_ControlChange_Delay_P4,
+    COM_MIDI_ControlChange_Gain};
 
 // Each message comes by itself and changes a value, and the screen keeps drawing meanwhile.
 double timeFlood(BenchApp& app, int messages) {

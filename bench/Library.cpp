@@ -46,7 +46,8 @@ public:
                 parameter->setPatchParamValue(high ? parameter->max : parameter->min);
         }
         bool saved = false;
-        _dataAccess->savePatch(patch, {this, [&](const QueryResult<PatchPtr>& result) { saved = result.ok(); }},
+        _dataAccess->savePatch(patch,
+                               {this, [&](const QueryResult<PatchPtr>& result) { saved = result.ok(); }},
                                false, PatchMode::TESSARY);
         PendingWork::settle();
         require(saved, "the preset was not saved");

@@ -44,13 +44,15 @@ public:
     }
 
     void await(const char* text) {
-        while (!nextLine().contains(text)) {}
+        while (!nextLine().contains(text)) {
+        }
     }
 
     void play(const QString& script) {
         for (const QString& command : script.split('\n', Qt::SkipEmptyParts)) {
             _process.write(command.toUtf8() + '\n');
-            while (nextLine() != "ok") {}
+            while (nextLine() != "ok") {
+            }
         }
     }
 
@@ -150,8 +152,9 @@ Rows stillScreen() {
 
     app.play("amp B0 46 7F\nexpect SAVE\nwait 100");
     require(app.framesDrawn > frames, "a knob turned on the amp drew no frame either");
-    return {{"a still screen, connected", QString("%1 frames, %2 % of a core").arg(frames).arg(figure(percent)),
-             "no frames, 0.5 %", frames == 0 && percent <= 0.5}};
+    return {{"a still screen, connected",
+             QString("%1 frames, %2 % of a core").arg(frames).arg(figure(percent)), "no frames, 0.5 %",
+             frames == 0 && percent <= 0.5}};
 }
 
 } // namespace tessary::bench

@@ -4,12 +4,16 @@
 #include "bench/Measurements.h"
 #include "bench/Walks.h"
 #include "platform/time/VirtualClock.h"
+#include "screens/views/ConflictView.h"
+#include "services/database/Database.h"
 
 namespace tessary::bench {
 namespace {
 
 constexpr int FEW_ROUNDS = 10;
 constexpr int MANY_ROUNDS = 1000;
+// A quarter of the pixels, so that the rounds take a minute.
+constexpr QSize SMALL_STAGE{320, 568};
 
 // Each step ends on a screen, which is then drawn.
 QStringList stepsOfARound() {
@@ -26,7 +30,8 @@ QStringList stepsOfARound() {
         "tap OK\nwait 300\ntap REGISTER\nwait 300",
         "tap @fx_close\ntap TUNER\nwait 300\nexpect G3 0",
         "tap @fx_close\ntap HELP\nexpect 'Getting Connected' 0",
-        "tap @fx_close\n" + MENU_PANEL.close(),
+        "tap 'Getting Connected'\nexpect @00",
+        "tap @fx_close\ntap @fx_close\n" + MENU_PANEL.close(),
     };
 }
 
@@ -34,7 +39,11 @@ QStringList stepsOfARound() {
 
 Rows memoryAfterRounds() {
     VirtualClock clock;
-    BenchApp app(std::bind_front(&VirtualClock::advance, &clock));
+    BenchApp app(std::bind_front(&VirtualClock::advance, &clock), HostKind::Android, SMALL_STAGE);
+    SqlSession(Database::filePath())
+        .execute("INSERT INTO patchConflict (slot, name, status) VALUES (7, 'Theirs', 1)");
+    app.restart();
+    app.drawOnlyWhenTold();
     app.play(AWAIT_CONNECTION + AWAIT_NAMES);
 
     double afterFew = 0;
@@ -43,6 +52,12 @@ Rows memoryAfterRounds() {
             app.play(step);
             app.drawFrame();
         }
+        // Its button only shows while someone is logged in, and the log-in form only while nobody is.
+        DisplayStage& stage = app.window().stage();
+        stage.addChild<ConflictView>(stage.size(), app.hub());
+        app.drawFrame();
+        app.play("expect Theirs 0\ntap @fx_close\nexpect-no Theirs 0");
+
         app.amp().clearReceived();
         if (round == FEW_ROUNDS)
             afterFew = megabytesOf("self", "VmRSS");

@@ -57,7 +57,8 @@ double heldBySync() {
     });
     // A new account's first sync is a full one, and starts by itself.
     const double up = longestTurn([] {}, [&] { return endedWell == 1; });
-    const double down = longestTurn([&] { manager.resetPatchesToFactoryPresets(); }, [&] { return endedWell == 2; });
+    const double down =
+        longestTurn([&] { manager.resetPatchesToFactoryPresets(); }, [&] { return endedWell == 2; });
     require(saved == 2 * LIBRARY_SIZE, QString("the two syncs saved %1 presets").arg(saved));
     return std::max(up, down);
 }
@@ -75,7 +76,8 @@ QString recordSong(const QTemporaryDir& folder) {
     QRandomGenerator().fillRange(frames.data(), std::ssize(frames));
     QProcess lame;
     lame.setWorkingDirectory(folder.path());
-    lame.start("lame", QString("--quiet -r -s 44.1 -q 9 -b 256 --tt Hiss --ti cover.jpg - song.mp3").split(' '));
+    lame.start("lame",
+               QString("--quiet -r -s 44.1 -q 9 -b 256 --tt Hiss --ti cover.jpg - song.mp3").split(' '));
     lame.write(reinterpret_cast<const char*>(frames.data()), std::ssize(frames) * sizeof(quint32));
     lame.closeWriteChannel();
     require(lame.waitForFinished() && lame.exitCode() == 0, "lame made no song");

@@ -1,5 +1,5 @@
-// Takes one measurement and prints its rows of the table; without a name, lists the names. Each measurement has
-// a process to itself, so that none finds the memory or the caches that another has left.
+// Takes one measurement and prints its rows of the table; without a name, lists the names. Each measurement
+// has a process to itself, so that none finds the memory or the caches that another has left.
 #include "bench/Measurements.h"
 
 #include <QGuiApplication>
@@ -15,9 +15,15 @@ struct Measurement {
 };
 
 constexpr Measurement MEASUREMENTS[] = {
-    {"launch", launch},     {"memory", peakMemory},        {"finger", fingerToTransport},
-    {"frames", frames},     {"still", stillScreen},        {"flood", controlChangeFlood},
-    {"read", libraryRead},  {"save", librarySave},         {"held", threadHeld},
+    {"launch", launch},
+    {"memory", peakMemory},
+    {"finger", fingerToTransport},
+    {"frames", frames},
+    {"still", stillScreen},
+    {"flood", controlChangeFlood},
+    {"read", libraryRead},
+    {"save", librarySave},
+    {"held", threadHeld},
     {"rounds", memoryAfterRounds},
 };
 

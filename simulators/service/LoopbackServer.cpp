@@ -27,7 +27,8 @@ int listenOn(int socket, int port) {
 // False when the socket is shut down first.
 bool awaitCaller(int socket) {
     pollfd watched{.fd = socket, .events = POLLIN};
-    while (poll(&watched, 1, -1) < 0 && errno == EINTR) {}
+    while (poll(&watched, 1, -1) < 0 && errno == EINTR) {
+    }
     return watched.revents == POLLIN;
 }
 

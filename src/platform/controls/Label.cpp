@@ -30,6 +30,7 @@ void Label::setText(const QString& text) {
     if (text == _text)
         return;
     _text = text;
+    _textWidth.reset();
     if (_hasFixedWidth && _maxLines == 1)
         polish();
     else
@@ -38,6 +39,7 @@ void Label::setText(const QString& text) {
 
 void Label::setLook(const TextLook& look) {
     _look = look;
+    _textWidth.reset();
     measure();
 }
 
@@ -58,7 +60,9 @@ void Label::setWordWrap(int maxLines) {
 }
 
 double Label::textWidth() const {
-    return _text.isEmpty() ? 0 : std::ceil(QFontMetricsF(_look.font).horizontalAdvance(_text));
+    if (!_textWidth)
+        _textWidth = _text.isEmpty() ? 0 : std::ceil(QFontMetricsF(_look.font).horizontalAdvance(_text));
+    return *_textWidth;
 }
 
 std::optional<Appearance> Label::appearance() const {

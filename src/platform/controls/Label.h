@@ -43,6 +43,8 @@ private:
     Qt::Alignment _alignment;
     bool _hasFixedWidth = false;
     int _maxLines = 1;
+    // Finding it takes shaping the text.
+    mutable std::optional<double> _textWidth;
     // Made when the label is first seen: most labels start out in a closed panel.
     QQuickItem* _textItem = nullptr;
 };

@@ -61,7 +61,8 @@ void openSoundOutput(const QString& name, std::unique_ptr<SoundOutput>& output) 
     if (all.isEmpty())
         return;
     const auto named = std::ranges::find(all, name, &QAudioDevice::description);
-    if (auto opened = std::make_unique<DeviceOutput>(named == all.end() ? all.front() : *named); opened->isOpen())
+    if (auto opened = std::make_unique<DeviceOutput>(named == all.end() ? all.front() : *named);
+        opened->isOpen())
         output = std::move(opened);
 }
 
