@@ -56,7 +56,7 @@ Rows memoryAfterRounds() {
         DisplayStage& stage = app.window().stage();
         stage.addChild<ConflictView>(stage.size(), app.hub());
         app.drawFrame();
-        app.play("expect Theirs 0\ntap @fx_close\nexpect-no Theirs 0");
+        app.play("expect IGNORE 0\ntap @fx_close\nexpect-no IGNORE 0");
 
         app.amp().clearReceived();
         if (round == FEW_ROUNDS)

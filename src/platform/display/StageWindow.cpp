@@ -4,6 +4,15 @@
 
 #include <QEventLoop>
 #include <QQuickItemGrabResult>
+#include <QThreadPool>
+
+// Qt's painter hands every few rows of a fill to other threads and waits for them, which takes longer than
+// the fill, and on a busy machine ten times as long. Qt 6.4 has no switch for that, but it paints in place
+// when it believes itself on one of those threads already. So this takes the place of Qt's own function, for
+// which the app has no other use.
+bool QThreadPool::contains(const QThread*) const {
+    return true;
+}
 
 namespace tessary {
 namespace {
