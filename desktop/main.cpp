@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLockFile>
+#include <QFile>
+
+#include <sys/file.h>
 
 #include <iostream>
 
@@ -13,16 +15,15 @@ namespace {
 
 constexpr int EXIT_BAD_START = 2;
 
-// Holds the folder for this launcher until the lock is destroyed.
-std::unique_ptr<QLockFile> claimDataFolder(const QString& path) {
-    auto lock = std::make_unique<QLockFile>(path + "/launcher.lock");
-    // A lock is stale when its process is gone, never for its age.
-    lock->setStaleLockTime(0);
-    if (QDir().mkpath(path) && lock->tryLock())
-        return lock;
-    throw LaunchError(lock->error() == QLockFile::LockFailedError
-                          ? "Another launcher is using the data folder " + path + '.'
-                          : "Can't use " + path + " as the data folder.");
+// Holds the folder for this launcher until the file is closed or the process ends, however it ends.
+std::unique_ptr<QFile> claimDataFolder(const QString& path) {
+    auto lock = std::make_unique<QFile>(path + "/launcher.lock");
+    if (!QDir().mkpath(path) || !lock->open(QFile::WriteOnly))
+        throw LaunchError("Can't use " + path + " as the data folder.");
+    // QLockFile would make the start wait for the disk.
+    if (flock(lock->handle(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        throw LaunchError("Another launcher is using the data folder " + path + '.');
+    return lock;
 }
 
 void chooseDisplay(bool headless) {
