@@ -27,7 +27,7 @@ QStringList stepsOfARound() {
         PLAYBACK_PANEL.close() + MENU_PANEL.open() + "tap ZARN\nexpect 'Amps Detected:' 0",
         "tap @fx_close\ntap 'MY KESTRANE'\nexpect LOGIN 0",
         "tap LOGIN\nexpect 'Missing Details' 0",
-        "tap OK\nwait 300\ntap REGISTER\nwait 300",
+        "tap OK\nwait 300\ntap REGISTER\nexpect 'First Name'",
         "tap @fx_close\ntap TUNER\nwait 300\nexpect G3 0",
         "tap @fx_close\ntap HELP\nexpect 'Getting Connected' 0",
         "tap 'Getting Connected'\nexpect @00",

@@ -1,3 +1,4 @@
+#include "platform/sound/MachineSound.h"
 #include "platform/sound/SoundPlayer.h"
 #include "tests/support/PlatformTest.h"
 #include "tests/support/Songs.h"
@@ -124,6 +125,14 @@ TEST_F(Mp3, WithoutASoundSystemASongStillTakesItsTime) {
     player.stop();
     clock.advance(5s);
     EXPECT_EQ(player.position(), 1200);
+}
+
+using Machine = PlatformTest;
+
+TEST_F(Machine, ItsSoundIsLoadedOnFirstUseAndAlwaysGivesAnOutput) {
+    const MachineSound sound;
+    EXPECT_THAT(SoundSystem::outputNames(), testing::Not(testing::Contains("No Such Output")));
+    EXPECT_EQ(SoundSystem::open("No Such Output")->framesPlayed(), 0);
 }
 
 } // namespace
