@@ -3,10 +3,10 @@
 #include "bench/Figures.h"
 #include "bench/Measurements.h"
 #include "bench/Walks.h"
+#include "hub/AccountActions.h"
 #include "hub/Hub.h"
 #include "platform/sound/Sound.h"
 #include "platform/time/SystemClock.h"
-#include "screens/views/AccountActions.h"
 #include "services/TessaryService/PatchSyncManager.h"
 
 #include <QCoreApplication>
