@@ -46,7 +46,6 @@ double heldBySync() {
     app.play("amp off");
     AccountActions::signUp({"ada@example.org", "secret", "secret", "Ada", ""}, {});
     app.play("expect OK\ntap OK");
-    AccountActions::logIn(app.hub(), "ada@example.org", "secret", {});
 
     PatchSyncManager& manager = *app.hub().patchSyncManager();
     int saved = 0;
@@ -55,6 +54,11 @@ double heldBySync() {
         saved += status.Mode == PatchSyncManagerMode::MODE_SAVING_PATCHES;
         endedWell += status.SyncEventType == SyncStatus::FULL_SYNC_COMPLETED_OK;
     });
+    bool loggedIn = false;
+    AccountActions::logIn(app.hub(), "ada@example.org", "secret", {&app, [&] { loggedIn = true; }});
+    while (!loggedIn)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
     // A new account's first sync is a full one, and starts by itself.
     const double up = longestTurn([] {}, [&] { return endedWell == 1; });
     const double down =
