@@ -67,11 +67,21 @@ ParameterDefinition readParameter(SqlRow& row) {
             .type = row.text()};
 }
 
-StoredPatch readPatch(SqlRow& row) {
+// Most presets share their dates, and making a local date takes a look at the time zone's file.
+using ParsedDates = std::map<QString, QDateTime>;
+
+QDateTime readDate(SqlRow& row, ParsedDates& parsed) {
+    const auto [entry, isNew] = parsed.try_emplace(row.text());
+    if (isNew)
+        entry->second = DateTimeUtil::getDateFromUniversalDateTimeString(entry->first);
+    return entry->second;
+}
+
+StoredPatch readPatch(SqlRow& row, ParsedDates& dates) {
     return {{.id = row.integer(),
              .rowVersion = row.text(),
-             .dateCreated = DateTimeUtil::getDateFromUniversalDateTimeString(row.text()),
-             .dateModified = DateTimeUtil::getDateFromUniversalDateTimeString(row.text()),
+             .dateCreated = readDate(row, dates),
+             .dateModified = readDate(row, dates),
              .isUploaded = row.integer() != 0,
              .familyId = row.integer()},
             {.number = row.integer(),
@@ -115,7 +125,9 @@ StoredLibrary readLibrary(SqlSession& db, const SqlParameters& ids) {
         SELECT patchId, parameterId, id, value FROM patchParameter
         WHERE patchId BETWEEN :first AND :last AND value IS NOT NULL)";
 
-    StoredLibrary library{readCatalogue(db), db.select(patches, ids, readPatch)};
+    ParsedDates dates;
+    StoredLibrary library{readCatalogue(db),
+                          db.select(patches, ids, [&](SqlRow& row) { return readPatch(row, dates); })};
     db.forEachRow(devices, ids, [&](SqlRow& row) {
         const int patchId = row.integer();
         if (const auto model = findModel(library.models, row.integer()); model != library.models.end())
