@@ -50,6 +50,15 @@ TEST_F(SidePanels, TheLastMoveDecidesWhetherAClosedPanelOpens) {
     EXPECT_TRUE(first.isSnappedOut());
 }
 
+TEST_F(SidePanels, ATabThatASecondFingerBrushedDoesNotCoverThePanelThatOpens) {
+    stage.processTouch(0, TouchPhase::Began, {600, 100});
+    screen.tap("TWO");
+    stage.processTouch(0, TouchPhase::Moved, {300, 100});
+    stage.processTouch(0, TouchPhase::Ended, {300, 100});
+    clock.advance(1s);
+    EXPECT_TRUE(first.isAncestorOf(stage.hitTest({600, 300})));
+}
+
 TEST_F(SidePanels, AnOpenPanelOnlyClosesAfterALongDrag) {
     screen.openPanel("ONE");
     gesture({{30, 800}, {110, 800}});

@@ -27,7 +27,6 @@ LibraryMenu::LibraryMenu(const TabPlace& place, Hub& hub)
 }
 
 void LibraryMenu::openInPatchEditMode(const PatchPtr& patch) {
-    bringToFront();
     showPatchEditor(patch);
     ShowMenu();
 }

@@ -60,6 +60,8 @@ MenuPanel::MenuPanel(const TabPlace& place, QString id, const QString& caption, 
 }
 
 void MenuPanel::ShowMenu() {
+    // A second finger may have raised another tab, which would lie unseen over this panel's right edge.
+    bringToFront();
     // It may be opened while it is still faded for a panel that it now replaces.
     if (std::exchange(_tabIsHidden, false))
         tweenTo(Property::Alpha, 1, {});
