@@ -213,8 +213,11 @@ void ControlPanel::updateDeviceInfoLabels() {
 }
 
 void ControlPanel::openTunerView() {
-    if (!_tunerView && !_settingsMenu->isSnappedOut())
-        _tunerView = _mainContainer->addChild<TunerView>(size(), _hub);
+    if (_tunerView || _settingsMenu->isSnappedOut())
+        return;
+    // Outside the container, so that a panel which a finger is still dragging can't rise above it.
+    _tunerView = addChild<TunerView>(size(), _hub);
+    _tunerView->stackAfter(_mainContainer);
 }
 
 void ControlPanel::closeTunerView() {

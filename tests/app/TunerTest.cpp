@@ -157,5 +157,17 @@ TEST_F(Tuner, TheAmpOpensAndClosesItOverTheWholeScreen) {
     clock.advance(5s);
 }
 
+TEST_F(Tuner, OpenedByTheAmpItStaysAboveAPanelThatWasBeingDraggedOut) {
+    startAndConnect();
+    const QPointF tab = screen.middleOf("FX");
+    screen.press(tab);
+    screen.move(tab - QPointF(200, 0));
+    amp.send(hex("B0 34 01"));
+    screen.release();
+    clock.advance(1500ms);
+    screen.tap("@fx_close");
+    EXPECT_FALSE(amp.isTuning());
+}
+
 } // namespace
 } // namespace tessary::test
