@@ -10,19 +10,43 @@ install_packages() {
         exit 1
     fi
 
-    local installed missing
+    local installed line choice
+    local -a wanted=()
     installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
-    # Either JACK server will do, and installing one would remove the other.
-    installed=$(sed 's/^jackd2$/jackd1/' <<<"$installed")
-    mapfile -t missing < <(grep -Ev '^(#|$)' "$root/packages.txt" | grep -Fxv -f <(echo "$installed"))
-    ((${#missing[@]} > 0)) || return 0
+    # A line is wanted when none of its choices is installed.
+    while read -r line; do
+        for choice in ${line//|/ }; do
+            grep -Fxq "$choice" <<<"$installed" && continue 2
+        done
+        wanted+=("$line")
+    done < <(grep -Ev '^(#|$)' "$root/packages.txt")
+    ((${#wanted[@]} > 0)) || return 0
 
     local sudo=()
     ((EUID == 0)) || sudo=(sudo)
-    echo "Installing ${missing[*]}" >&2
     "${sudo[@]}" apt-get update -qq >&2
+
+    # Each line takes its first choice that apt can bring in, beside those taken before it, without removing anything.
+    local -a missing=()
+    local first removed
+    for line in "${wanted[@]}"; do
+        first=
+        for choice in ${line//|/ }; do
+            removed=$(apt-get install -s -qq --no-install-recommends "${missing[@]}" "$choice" 2>/dev/null |
+                sed -n 's/^Remv \([^ ]*\).*/\1/p' | paste -sd ' ')
+            if [[ -z $removed ]]; then
+                missing+=("$choice")
+                continue 2
+            fi
+            [[ -n $first ]] || first="$choice would remove $removed"
+        done
+        echo "Not installing anything: $first." >&2
+        exit 1
+    done
+
+    echo "Installing ${missing[*]}" >&2
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null >&2
+        apt-get install -y -qq --no-install-recommends --no-remove "${missing[@]}" </dev/null >&2
 }
 
 # build PRESET FOLDER [TARGET...]. It reports on standard error, which leaves standard output to the app.
