@@ -96,11 +96,9 @@ void AmpControls::setModel(Patch& patch, const Stage& stage, int position) {
 }
 
 void AmpControls::setMainDial(const Patch& patch, int code, int value) {
-    if (const ParameterPtr* found = findBy(patch.preAmp()->DeviceParameters, code, &Parameter::midiCode)) {
-        Parameter& parameter = **found;
-        parameter.setPatchParamValue(parameter.getValueFromMidiValue(value));
-        _hub.screen.updateDeviceControlForParam(PRE_AMP_STAGE, parameter);
-    }
+    const std::vector<ParameterPtr>& dials = patch.preAmp()->DeviceParameters;
+    if (const std::optional<int> place = positionOf(dials, code, &Parameter::midiCode))
+        updateParameterObjectWorker(patch, PRE_AMP_STAGE, *place, value);
 }
 
 void AmpControls::processExtendedParamByte(const Patch& patch, DelayTimePair::Half half, int bits) {

@@ -75,6 +75,56 @@ TEST_P(OnAPhone, AKnobTurnedOnTheAmpOffersSaveUntilItIsTurnedBack) {
     EXPECT_FALSE(screen.shows("SAVE"));
 }
 
+// The amp has more values than a dial shows: 0x27 and 0x28 both show 3.1, 0x3F and 0x40 both show 5.0.
+TEST_P(OnAPhone, APresetStoredBackOnTheAmpKeepsEveryValueThatWasNotChangedInTheApp) {
+    constexpr int TREBLE = 73;
+    constexpr int MIDDLE = 72;
+    constexpr int PEDAL_P3 = 79;
+    SimulatedPreset& stored = amp.slot(0);
+    for (const auto& [number, value] : {std::pair{TREBLE, 0x28}, {MIDDLE, 0x3F}, {PEDAL_P3, 0x0C}})
+        stored.setControl(number, value);
+    amp.activePreset() = stored;
+    startAndConnect();
+    SimulatedPreset expected = stored;
+    expected.setControl(70, 0x7F);
+
+    const QPointF gain = screen.middleOf("Gain") - QPointF(0, 100);
+    screen.drag(gain, gain - QPointF(0, 320), 400ms);
+    screen.tap("SAVE");
+    clock.advance(500ms);
+    screen.tap("SAVE");
+    clock.advance(1s);
+
+    EXPECT_EQ(stored.control(TREBLE), 0x28);
+    EXPECT_EQ(stored.control(MIDDLE), 0x3F);
+    EXPECT_EQ(stored.control(PEDAL_P3), 0x0C);
+    EXPECT_EQ(stored.data(), expected.data());
+    EXPECT_EQ(amp.activePreset().data(), expected.data());
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"10.0", "3.1", "5.0"}));
+    EXPECT_FALSE(screen.shows("SAVE"));
+}
+
+TEST_P(OnAPhone, AnEffectKnobTurnedOnTheAmpAndBackLeavesNothingToSaveWhicheverPanelIsOpened) {
+    constexpr int DECAY = 110;
+    amp.slot(0).setControl(DECAY, 0x15);
+    amp.activePreset() = amp.slot(0);
+    startAndConnect();
+
+    amp.send(hex("B0 6E 2A"));
+    EXPECT_TRUE(screen.shows("SAVE"));
+    amp.send(hex("B0 6E 16"));
+    EXPECT_FALSE(screen.shows("SAVE")) << "0x15 and 0x16 both show 1.7";
+
+    screen.openPanel("FX");
+    screen.tap("REVERB");
+    clock.advance(500ms);
+    EXPECT_TRUE(screen.shows("1.7"));
+    screen.closePanel();
+    screen.openPanel("AMP");
+    EXPECT_FALSE(screen.shows("SAVE"));
+    EXPECT_THAT(amp.received(), IsEmpty());
+}
+
 TEST_P(OnAPhone, APresetButtonOnTheAmpChangesTheScreen) {
     startAndConnect();
 

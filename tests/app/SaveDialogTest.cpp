@@ -162,6 +162,23 @@ TEST_F(SavePreset, ASavedPresetIsThereAfterARestartAndTheAmpKeepsEighteenLetters
     EXPECT_EQ(hub().activePatch()->preAmp()->getParameterMidiValue("Gain"), FULL);
 }
 
+TEST_F(SavePreset, AnEffectKnobTurnedOnTheAmpIsStoredAsShownAndOpeningItsPanelLaterChangesNothing) {
+    switchToLibraryMode();
+    amp.send(hex("B0 6E 2A"));
+    screen.tap("SAVE");
+    clock.advance(500ms);
+    tapAndWait("SAVE");
+    EXPECT_THAT(sql("SELECT value FROM patchParameter JOIN parameter ON parameter.id = parameterId "
+                    "JOIN patch ON patch.id = patchId WHERE patch.number = 0 AND midiCode = 110"),
+                ElementsAre("3.3"));
+
+    screen.tap("OK");
+    screen.openPanel("FX");
+    tapAndWait("REVERB");
+    EXPECT_TRUE(screen.shows("3.3"));
+    EXPECT_FALSE(screen.shows("SAVE"));
+}
+
 TEST_F(SavePreset, ARowsArrowCopiesThatPresetEvenWithoutATitle) {
     switchToLibraryMode();
     screen.openPanel("LIBRARY");

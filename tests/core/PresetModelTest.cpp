@@ -65,15 +65,31 @@ TEST_F(PresetModel, AValueConvertsBetweenShownValueSettingAndMidi) {
     EXPECT_EQ(gain.getMidiValueForSetting(-0.3), 0);
     EXPECT_EQ(gain.getValueFromMidiValue(140), 10);
 
-    gain.setParamValuefromAmp(64);
-    EXPECT_DOUBLE_EQ(gain.patchParamValue(), 5.039370078740157);
-    EXPECT_EQ(gain.formattedPatchParamValue(), "5");
-    EXPECT_EQ(gain.getMidiValueForCurrentPatchParamValue(), 64);
-
     gain.step = 0.1;
     gain.ctrlStep = 1;
     EXPECT_EQ(gain.getValueForSetting(0.55), 6);
     EXPECT_EQ(gain.getMidiValueForSetting(0.5), 63);
+}
+
+// 0x27 and 0x28 both show as 3.1, 0x3F and 0x40 as 5.
+TEST_F(PresetModel, AValueFromTheAmpIsShownRoundedAndGoesBackAsItCameUntilTheAppSetsOne) {
+    Parameter treble(dial("Treble"), 0);
+    treble.setParamValuefromAmp(0x28);
+    EXPECT_EQ(treble.patchParamValue(), 3.1);
+    EXPECT_EQ(treble.getMidiValueForCurrentPatchParamValue(), 0x28);
+    EXPECT_EQ(treble.clone()->getMidiValueForCurrentPatchParamValue(), 0x28);
+
+    treble.setPatchParamValue(3.1);
+    EXPECT_EQ(treble.getMidiValueForCurrentPatchParamValue(), 0x27);
+
+    treble.setParamValuefromAmp(0x3F);
+    EXPECT_EQ(treble.patchParamValue(), 5);
+    treble.setValueAndSavedValue(5, 5);
+    EXPECT_EQ(treble.getMidiValueForCurrentPatchParamValue(), 0x40);
+
+    treble.setParamValuefromAmp(140);
+    EXPECT_EQ(treble.patchParamValue(), 10);
+    EXPECT_EQ(treble.getMidiValueForCurrentPatchParamValue(), 140);
 }
 
 TEST_F(PresetModel, ASelectorShowsItsLabelsAsFarAsTheyReach) {

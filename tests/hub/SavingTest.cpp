@@ -86,6 +86,27 @@ TEST_F(Saving, EachModeAndChoiceOfPlacesSendsItsMessagesInOrder) {
     }
 }
 
+TEST_F(Saving, ALibraryPresetStoredOnTheAmpAndReadBackKeepsItsValuesInBothPlaces) {
+    const QString valuesOfTheFirstSlot =
+        "SELECT parameterId, value FROM patchParameter "
+        "JOIN patch ON patch.id = patchId WHERE number = 0 ORDER BY parameterId";
+    startConnectedInLibraryMode();
+    const QStringList stored = sql(valuesOfTheFirstSlot);
+    edited = hub->activePatch();
+    ASSERT_THAT(save(7, {}, "First Light"), ElementsAre(Saved));
+    const SimulatedPreset onTheAmp = amp.slot(7);
+
+    hub->togglePatchMode();
+    amp.send(hex("C0 07"));
+    clock.settle();
+    edited = hub->activePatch();
+    ASSERT_EQ(edited->number(), 7);
+    EXPECT_THAT(save(8, 0, "First Light"), ElementsAre(StoredOnAmp, Saved));
+
+    EXPECT_EQ(sql(valuesOfTheFirstSlot), stored);
+    EXPECT_EQ(amp.slot(8), onTheAmp);
+}
+
 TEST_F(Saving, ABadTitleOrAMissingAmpSavesNothing) {
     startEditing(PatchMode::TESSARY);
     EXPECT_THAT(save(5, 5, "Tab\tTitle"), ElementsAre(InvalidTitle));

@@ -79,6 +79,7 @@ ParameterPtr Parameter::clone() const {
 }
 
 void Parameter::setPatchParamValue(double value) {
+    _midiValueFromAmp.reset();
     if (std::exchange(_patchParamValue, value) != value)
         report();
 }
@@ -89,16 +90,18 @@ void Parameter::setSavedPatchParamValue(double value) {
 }
 
 void Parameter::setValueAndSavedValue(double value, double savedValue) {
+    _midiValueFromAmp.reset();
     _patchParamValue = value;
     setSavedPatchParamValue(savedValue);
 }
 
 void Parameter::setParamValuefromAmp(int newValue) {
-    setPatchParamValue(pointAt(getSettingForMidiValue(newValue), min, max));
+    setPatchParamValue(getValueFromMidiValue(newValue));
+    _midiValueFromAmp = newValue;
 }
 
 int Parameter::getMidiValueForCurrentPatchParamValue() const {
-    return getMidiValueForSetting(fractionOf(_patchParamValue, min, max));
+    return _midiValueFromAmp.value_or(getMidiValueForSetting(fractionOf(_patchParamValue, min, max)));
 }
 
 QString Parameter::formattedPatchParamValue() const {

@@ -61,6 +61,9 @@ struct ParameterDefinition {
 
 // A definition with a value. It reports to the active preset, whichever preset it belongs to, when it is
 // made, when its value changes and when its saved value is written.
+//
+// A dial has fewer shown values than MIDI values, so a value from the amp also keeps the MIDI value that it
+// came as. That is what goes back to the amp until the app sets a value of its own.
 class Parameter : public ParameterDefinition {
 public:
     Parameter(ParameterDefinition definition, double value, const ActivePatchSource* root = nullptr,
@@ -70,14 +73,16 @@ public:
     std::shared_ptr<Parameter> clone() const;
 
     double patchParamValue() const { return _patchParamValue; }
+    // The app's own value, even where it equals the one the amp sent.
     void setPatchParamValue(double value);
     // The value as last loaded or saved.
     double savedPatchParamValue() const { return _savedPatchParamValue; }
     void setSavedPatchParamValue(double value);
     void setValueAndSavedValue(double value, double savedValue);
 
-    // Neither limited nor rounded; the dial that shows the value does both.
+    // Shown limited and rounded, as any other value.
     void setParamValuefromAmp(int newValue);
+    // As the amp last sent it, while the app has not set the value since.
     int getMidiValueForCurrentPatchParamValue() const;
     QString formattedPatchParamValue() const;
     // The value's label where the labels reach that far (empty when none belongs to it), else its number.
@@ -92,6 +97,7 @@ private:
     const ActivePatchSource* _root;
     double _patchParamValue;
     double _savedPatchParamValue;
+    std::optional<int> _midiValueFromAmp;
 };
 
 using ParameterPtr = std::shared_ptr<Parameter>;

@@ -106,12 +106,11 @@ DevicePtr readDevice(ByteSpan dump, const StageBytes& at, const Catalogue& catal
     device->setPoweredOn(dump[at.state] == 1);
     const std::size_t count = std::min(at.parameters.size(), device->DeviceParameters.size());
     for (std::size_t place = 0; place < count; ++place) {
-        Parameter& parameter = *device->DeviceParameters[place];
         const std::size_t offset = at.parameters[place];
-        parameter.setPatchParamValue(
+        device->DeviceParameters[place]->setParamValuefromAmp(
             offset == COM_MIDI_SysExOffset_Delay_Time_MSB
                 ? joinSevenBits(dump[offset], dump[COM_MIDI_SysExOffset_Delay_Time_LSB])
-                : parameter.getValueFromMidiValue(dump[offset]));
+                : dump[offset]);
     }
     return device;
 }
