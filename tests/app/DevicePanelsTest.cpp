@@ -1,5 +1,6 @@
 #include "hub/Hub.h"
 #include "tests/support/AppTest.h"
+#include "tests/support/DatabaseTest.h"
 #include "tests/support/Hex.h"
 
 namespace tessary::test {
@@ -284,6 +285,29 @@ TEST_F(LibraryApp, TheFxPanelOpensOneEditViewAtATimeAndAlwaysComesBackOnItsRows)
     screen.openPanel("FX");
     EXPECT_THAT(screen.texts(), IsSupersetOf({"PEDAL", "DELAY"}));
     EXPECT_FALSE(screen.shows("Sustain"));
+}
+
+TEST_F(AppTest, AStoredValueThatNoDialShowsIsShownRoundedAndOpeningItsPanelLeavesThePresetClean) {
+    amp.switchOff();
+    start();
+    sql("UPDATE patchParameter SET value = 3.3070866141732287 "
+        "WHERE patchId = (SELECT id FROM patch WHERE number = 0) "
+        "AND parameterId IN (SELECT id FROM parameter WHERE midiCode = 110)");
+    amp.switchOn();
+    restart();
+    clock.advance(12s);
+    screen.tap("@slave");
+    clock.advance(1s);
+
+    screen.openPanel("FX");
+    screen.tap("REVERB");
+    clock.advance(500ms);
+    EXPECT_TRUE(screen.shows("3.3"));
+    screen.closePanel();
+    amp.send(hex("B0 46 7F"));
+    EXPECT_TRUE(screen.shows("SAVE"));
+    amp.send(hex("B0 46 26"));
+    EXPECT_FALSE(screen.shows("SAVE")) << "the gain is back at 3.0, and nothing else has changed";
 }
 
 TEST_F(AppTest, BothPanelsFitEveryStage) {

@@ -159,15 +159,15 @@ TEST_F(Dials, TheArcAndTheCornerShowWhereTheSavedValueIs) {
     EXPECT_THAT(heard, IsEmpty());
 }
 
-TEST_F(Dials, AnotherDeviceReusesTheControlsAndHasItsValuesRoundedAndLimited) {
+TEST_F(Dials, AnotherDeviceReusesTheControlsAndShowsItsValuesRoundedAndLimitedWithoutChangingThem) {
     Device other = makeDevice(12);
-    other.DeviceParameters[1]->setValueAndSavedValue(5.039, 5);
+    other.DeviceParameters[1]->setValueAndSavedValue(5.039, 5.039);
     other.DeviceParameters[2]->controlType = "METER";
     layOut(other);
 
-    EXPECT_THAT(screen.texts(), ElementsAre("Gain", "10", "12", "Tone", "5.0", "Clip", "SOFT"));
-    EXPECT_EQ(other.DeviceParameters[0]->patchParamValue(), 10);
-    EXPECT_EQ(other.DeviceParameters[1]->patchParamValue(), 5);
+    EXPECT_THAT(screen.texts(), ElementsAre("Gain", "10", "Tone", "5.0", "Clip", "SOFT"));
+    EXPECT_EQ(other.DeviceParameters[0]->patchParamValue(), 12);
+    EXPECT_EQ(other.DeviceParameters[1]->patchParamValue(), 5.039);
     EXPECT_EQ(controls.childItems().size(), 4);
     EXPECT_FALSE(controls.updateDeviceControlForParam(*device.DeviceParameters[0]));
 }

@@ -48,7 +48,7 @@ Control::Control(ParameterPtr parameter, KestraneSlider& slider, int controlWidt
     } else {
         buildDial();
     }
-    setSetting(_baseParameter->getSettingForDisplayValue(SettingValue()));
+    showValue();
 }
 
 void Control::buildDial() {
@@ -79,7 +79,7 @@ void Control::initialise(const ControlBinding& binding) {
     else
         _unitLabel->setText(_baseParameter->unit);
     setVisible(true);
-    setSetting(_baseParameter->getSettingForDisplayValue(SettingValue()));
+    showValue();
 }
 
 void Control::retire() {
@@ -87,17 +87,18 @@ void Control::retire() {
     setVisible(false);
 }
 
-void Control::setSetting(double setting) {
-    assign(util::limitValue(setting, 0, 1), _baseParameter->getValueForSetting(setting));
+void Control::showValue() {
+    const double setting = _baseParameter->getSettingForDisplayValue(SettingValue());
+    show(setting, _baseParameter->getValueForSetting(setting));
 }
 
 void Control::setSettingValue(double value) {
-    assign(_baseParameter->getSettingForDisplayValue(value), value);
+    _baseParameter->setPatchParamValue(value);
+    show(_baseParameter->getSettingForDisplayValue(value), value);
 }
 
-void Control::assign(double setting, double value) {
+void Control::show(double setting, double value) {
     _setting = setting;
-    _baseParameter->setPatchParamValue(value);
     if (_selector) {
         _selector->settingValue(util::toShortestString(value));
         return;

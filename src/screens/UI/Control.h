@@ -12,7 +12,8 @@ class DialArc;
 class KestraneSlider;
 
 // It bubbles the two events of `ControlChangeEvent`, and a dial that is held still asks for the number pad.
-// Whatever it is set to, it writes into its parameter, limited and rounded as it is shown.
+// Only the guitarist's own settings are written into the parameter; binding and showing write nothing, so
+// that opening a panel changes no preset.
 class Control final : public DisplayObject, public IControl {
 public:
     // The control was hidden, disposed or bound to another parameter: whatever was editing it has to stop.
@@ -27,8 +28,8 @@ public:
     // Hides it until it is next bound. What a finger on it has dragged so far is dropped.
     void retire();
 
-    // From 0 to 1.
-    void setSetting(double setting);
+    // Shows the parameter's value, limited and rounded, and leaves the parameter as it is.
+    void showValue();
     // In the parameter's unit; it is taken as it is.
     double SettingValue() const { return _baseParameter->patchParamValue(); }
     void setSettingValue(double value);
@@ -55,7 +56,7 @@ private:
     };
 
     void buildDial();
-    void assign(double setting, double value);
+    void show(double setting, double value);
 
     void onTouch(const Touch& touch);
     void beginHold(const Touch& touch);

@@ -51,7 +51,7 @@ Control& DeviceControls::controlFor(const ParameterPtr& parameter, int count) {
 bool DeviceControls::updateDeviceControlForParam(const Parameter& parameter) {
     for (Control* control : _bound) {
         if (control->baseParameter().get() == &parameter) {
-            control->setSetting(parameter.getSettingForDisplayValue(parameter.patchParamValue()));
+            control->showValue();
             return true;
         }
     }
