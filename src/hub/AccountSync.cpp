@@ -31,7 +31,7 @@ void AccountSync::syncIfDue() {
 }
 
 void AccountSync::uploadPatchesOnly() {
-    if (_patchSyncManager)
+    if (canReachAccount())
         _patchSyncManager->uploadPatchesOnly();
 }
 

@@ -19,6 +19,7 @@ public:
     bool isSyncInProgress() const { return _patchSyncManager && _patchSyncManager->isSyncInProgress(); }
 
     void syncIfDue();
+    // Only with an account: without one, the presets wait for the first sync after a log-in.
     void uploadPatchesOnly();
 
     // The sync test asks the service whether there is anything to sync.

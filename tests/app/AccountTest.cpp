@@ -6,6 +6,7 @@
 #include "tests/support/DatabaseTest.h"
 #include "tests/support/TestService.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 namespace tessary::test {
@@ -29,6 +30,8 @@ constexpr const char* LOGS = "/api/ErrorLog/AddFromTessary";
 // Phones are used one after the other. Each has its own data folder and secrets, and all share one service.
 class Account : public AppTest {
 protected:
+    explicit Account(HostKind host = HostKind::Android) : AppTest(host) {}
+
     void SetUp() override {
         AppTest::SetUp();
         amp.switchOff();
@@ -107,6 +110,21 @@ protected:
         screen.play("type '" + newName + "'");
         screen.tap("SAVE");
         clock.advance(1s);
+    }
+
+    // By the number that the LIBRARY panel shows, such as "09".
+    void choosePreset(const QString& number) {
+        screen.openPanel("LIBRARY");
+        screen.tap(number);
+        clock.advance(650ms);
+    }
+
+    // Each preset of the last upload as "slot name".
+    QStringList uploadedPresets() const {
+        QStringList presets;
+        for (const QJsonValue& preset : service.lastBodySentTo(UPLOAD).toArray())
+            presets << QString("%1 %2").arg(preset["Number"].toInt()).arg(preset["Name"].toString());
+        return presets;
     }
 
     // Returns with the PROFILE screen open, signed in, and these slots in conflict.
@@ -344,6 +362,50 @@ TEST_F(Account, ALogInIsSeenThroughAfterTheScreenHasClosed) {
     EXPECT_FALSE(showsBadge());
     screen.tap("MY KESTRANE");
     EXPECT_THAT(screen.texts(), IsSupersetOf({"LOGOUT", "Not Synced"}));
+}
+
+class AccountOnAPhone : public Account, public testing::WithParamInterface<HostKind> {
+protected:
+    AccountOnAPhone() : Account(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, AccountOnAPhone, testing::Values(HostKind::Android, HostKind::IOS),
+                         [](const auto& test) { return test.param == HostKind::IOS ? "iOS" : "Android"; });
+
+TEST_P(AccountOnAPhone, ASaveWithoutAnAccountIsQuietAndGoesUpWithTheFirstSyncAfterALogIn) {
+    editAndSave("Never Signed In");
+    EXPECT_FALSE(screen.shows("Error Uploading Presets"));
+    EXPECT_THAT(service.requests(), IsEmpty());
+
+    joinAccount();
+    screen.tap("LOGOUT");
+    leaveMenu();
+    choosePreset("09");
+    editAndSave("Signed Out");
+    EXPECT_FALSE(screen.shows("Error Uploading Presets"));
+    EXPECT_THAT(service.requestsTo(UPLOAD), SizeIs(1));
+    EXPECT_THAT(sql("SELECT number, name, uploaded FROM patch WHERE number IN (0, 9)"),
+                ElementsAre("0|Never Signed In|1", "9|Signed Out|0"));
+
+    openProfile();
+    service.answerNext(SYNC_TEST, {200, "1"});
+    logIn();
+    EXPECT_THAT(uploadedPresets(), ElementsAre("9 Signed Out"));
+    EXPECT_THAT(sql("SELECT uploaded FROM patch WHERE number = 9"), ElementsAre("1"));
+}
+
+TEST_P(AccountOnAPhone, WithAnAccountAFailedUploadAfterASaveIsAnnouncedOnce) {
+    joinAccount();
+    leaveMenu();
+    service.answerNext(UPLOAD, {500});
+    editAndSave("First Try");
+    expectAlert("Error Uploading Presets",
+                "Sorry, uploading presets to the MyKestrane service failed. Please try again later.");
+    choosePreset("09");
+    service.answerNext(UPLOAD, {500});
+    editAndSave("Second Try");
+    EXPECT_FALSE(screen.shows("Error Uploading Presets"));
+    EXPECT_THAT(service.requestsTo(UPLOAD), SizeIs(3));
 }
 
 TEST_F(Account, SameForAllReachesTheConflictOnShowAndThoseAfterIt) {

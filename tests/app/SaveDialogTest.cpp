@@ -172,7 +172,6 @@ TEST_F(SavePreset, AnEffectKnobTurnedOnTheAmpIsStoredAsShownAndOpeningItsPanelLa
                     "JOIN patch ON patch.id = patchId WHERE patch.number = 0 AND midiCode = 110"),
                 ElementsAre("3.3"));
 
-    screen.tap("OK");
     screen.openPanel("FX");
     tapAndWait("REVERB");
     EXPECT_TRUE(screen.shows("3.3"));

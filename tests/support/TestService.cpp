@@ -15,9 +15,13 @@ TestService::TestService(VirtualClock& clock)
                 .now = Clock::dateTime,
                 .interceptor = std::bind_front(&TestService::intercept, this)}) {}
 
-std::vector<ServiceRequest> TestService::requestsTo(const QByteArray& path) const {
+std::vector<ServiceRequest> TestService::requests() const {
     const std::scoped_lock lock(_mutex);
-    std::vector<ServiceRequest> matching = _requests;
+    return _requests;
+}
+
+std::vector<ServiceRequest> TestService::requestsTo(const QByteArray& path) const {
+    std::vector<ServiceRequest> matching = requests();
     std::erase_if(matching, [&](const ServiceRequest& request) { return request.path != path; });
     return matching;
 }

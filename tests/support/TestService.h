@@ -20,6 +20,7 @@ public:
     QString address() const { return _service.address(); }
     QString folder() const { return _folder.path(); }
 
+    std::vector<ServiceRequest> requests() const;
     std::vector<ServiceRequest> requestsTo(const QByteArray& path) const;
     QJsonValue lastBodySentTo(const QByteArray& path) const;
 
