@@ -127,6 +127,10 @@ protected:
         return presets;
     }
 
+    static QStringList storedUploads(const QString& slots) {
+        return sql("SELECT number, name, uploaded, rowVersion FROM patch WHERE number IN (" + slots + ")");
+    }
+
     // Returns with the PROFILE screen open, signed in, and these slots in conflict.
     void startWithConflicts(std::initializer_list<int> conflictSlots) {
         joinAccount();
@@ -406,6 +410,28 @@ TEST_P(AccountOnAPhone, WithAnAccountAFailedUploadAfterASaveIsAnnouncedOnce) {
     editAndSave("Second Try");
     EXPECT_FALSE(screen.shows("Error Uploading Presets"));
     EXPECT_THAT(service.requestsTo(UPLOAD), SizeIs(3));
+}
+
+TEST_P(AccountOnAPhone, WhatTheServiceAcceptedIsKeptWithItsRowVersion) {
+    joinAccount();
+    screen.tap("LOGOUT");
+    leaveMenu();
+    editAndSave("Refused");
+    choosePreset("09");
+    editAndSave("Accepted");
+
+    openProfile();
+    service.answerNext(SYNC_TEST, {200, "1"});
+    service.answerNext(UPLOAD, {200, R"([{"Number": 0, "ServerSaveResult": "InvalidData"},
+                                         {"Number": 9, "ServerSaveResult": "Ok", "RowVersion": "v2"}])"});
+    logIn();
+    expectAlert("Invalid Data", "Sorry, failed to upload 1 presets due to invalid Device and Parameter data");
+    EXPECT_THAT(uploadedPresets(), ElementsAre("0 Refused", "9 Accepted"));
+    EXPECT_THAT(storedUploads("0, 9"), ElementsAre("0|Refused|0|1234", "9|Accepted|1|v2"));
+
+    service.answerNext(UPLOAD, {200, "[]"});
+    screen.tap("SYNC NOW");
+    EXPECT_THAT(uploadedPresets(), ElementsAre("0 Refused"));
 }
 
 TEST_F(Account, SameForAllReachesTheConflictOnShowAndThoseAfterIt) {

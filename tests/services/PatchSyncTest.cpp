@@ -279,22 +279,33 @@ TEST_F(PatchSync, AConflictThatCouldNotBeRecordedIsNotConfirmed) {
     EXPECT_EQ(statuses.last(), "COMPLETED_FAILED");
 }
 
-TEST_F(PatchSync, InvalidDataEndsTheSyncWithNothingSaved) {
-    serviceAnswers({verdict(1, "InvalidData"), verdict(2, "NewUpdate"), verdict(3, "InvalidData")});
+TEST_F(PatchSync, InvalidDataEndsTheSyncBadlyAndKeepsWhatTheServiceTook) {
+    userSaves(1, "Refused");
+    userSaves(4, "Accepted");
+    serviceAnswers(
+        {verdict(1, "InvalidData"), verdict(2, "NewUpdate"), verdict(3, "InvalidData"), verdict(4, "Ok")});
     sync();
     EXPECT_THAT(alerts.texts(), ElementsAre("Invalid Data: Sorry, failed to upload 2 presets due to invalid "
                                             "Device and Parameter data"));
     EXPECT_TRUE(manager.isSyncInProgress());
     press("OK");
     EXPECT_EQ(statuses.last(), "COMPLETED_FAILED");
-    EXPECT_EQ(stored(2), "Bright Pennies|1|");
+    EXPECT_THAT(sql("SELECT name, uploaded, rowVersion FROM patch WHERE number BETWEEN 1 AND 4"),
+                ElementsAre("Refused|0|1234", "Remote|1|v2", "Gravel Driveway|1|", "Accepted|1|v2"));
+    EXPECT_THAT(service.requestsTo(CONFIRM), IsEmpty());
+
+    serviceAnswers({});
+    sync();
+    EXPECT_THAT(uploaded(), ElementsAre("1:0"));
 }
 
 TEST_F(PatchSync, AfterInvalidDataTheUserIsAskedAboutEachConflict) {
     userSaves(2, " Two ");
     userSaves(3, "Three");
+    userSaves(5, "Five");
     const std::vector verdicts{verdict(0, "InvalidData"), verdict(1, "UpdatedOnOtherDevice"),
-                               verdict(2, "UpdatedOnOtherDevice"), verdict(3, "UpdatedOnOtherDevice")};
+                               verdict(2, "UpdatedOnOtherDevice"), verdict(3, "UpdatedOnOtherDevice"),
+                               verdict(5, "Ok")};
     serviceAnswers(verdicts);
     sync();
     press("OK");
@@ -303,6 +314,7 @@ TEST_F(PatchSync, AfterInvalidDataTheUserIsAskedAboutEachConflict) {
     press("Cancel Sync");
     EXPECT_EQ(statuses.last(), "COMPLETED_FAILED");
     EXPECT_EQ(stored(2), "Two|0|1234");
+    EXPECT_EQ(stored(5), "Five|1|v2");
 
     serviceAnswers(verdicts);
     sync();

@@ -71,10 +71,12 @@ void PatchUpload::applyVerdicts(std::vector<PatchVM> verdicts) {
         saveFrom(0);
         return;
     }
+    // What the service did take is stored all the same, or the next upload would send it again with a row
+    // version that the service has left behind.
+    _savesOfVerdicts = _patchesToSave.size();
     util::ShowAlert(QString("Sorry, failed to upload %1 presets due to invalid Device and Parameter data")
                         .arg(_invalidCount),
-                    "Invalid Data",
-                    {this, [this] { _patchVMsWithSyncErrors.empty() ? end(false) : showConflictDialog(0); }});
+                    "Invalid Data", {this, [this] { showConflictDialog(0); }});
 }
 
 void PatchUpload::applyVerdict(const PatchVM& verdict) {
@@ -170,7 +172,9 @@ void PatchUpload::showConflictDialog(std::size_t index) {
     };
     const auto cancel = [this] {
         logChoice("User cancelled");
-        end(false);
+        _patchesToSave.erase(_patchesToSave.begin() + static_cast<std::ptrdiff_t>(_savesOfVerdicts),
+                             _patchesToSave.end());
+        saveFrom(0);
     };
     util::ShowAlertWithButtons(
         QString(R"(Preset %1 "%2" has been edited on "%3")")

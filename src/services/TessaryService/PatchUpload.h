@@ -56,6 +56,8 @@ private:
     std::vector<PatchVM> _verdicts;
     std::vector<const PatchVM*> _patchVMsWithSyncErrors;
     std::vector<Save> _patchesToSave;
+    // Those that the verdicts asked for, ahead of the user's choices in the conflict dialogs.
+    std::size_t _savesOfVerdicts = 0;
     int _invalidCount = 0;
     int _patchSaveErrorCount = 0;
     bool _conflictWentUnrecorded = false;
