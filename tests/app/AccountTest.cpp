@@ -434,6 +434,42 @@ TEST_P(AccountOnAPhone, WhatTheServiceAcceptedIsKeptWithItsRowVersion) {
     EXPECT_THAT(uploadedPresets(), ElementsAre("0 Refused"));
 }
 
+TEST_P(AccountOnAPhone, TheProfileStaysUsableWhileAnUploadRuns) {
+    joinAccount();
+    leaveMenu();
+    service.stall(UPLOAD, [&] { editAndSave("Mine"); });
+    clock.advance(1s);
+    openProfile();
+
+    // Beside the caption, on the button itself.
+    std::vector<QPoint> buttons;
+    for (const QString caption : {"SYNC NOW", "RESET TESSARY PRESETS", "LOGOUT"})
+        buttons.push_back(
+            QPointF(screen.boundsOf(caption).left() - 8, screen.middleOf(caption).y()).toPoint());
+    const auto colours = [&] {
+        const QImage stage = app->window().grabStage();
+        QList<Colour> seen;
+        for (const QPoint& button : buttons)
+            seen << (stage.pixel(button) & WHITE);
+        return seen;
+    };
+    const QList<Colour> usable = colours();
+    QList<QList<Colour>> whileSaving;
+    hub().patchSyncManager()->addEventListener(
+        PatchesSyncEvent::PATCHES_SYNC_EVENT, this, [&](const PatchesSyncEvent& status) {
+            if (status.Mode == PatchSyncManagerMode::MODE_SAVING_PATCHES)
+                whileSaving << colours();
+        });
+    screen.tap("RESET TESSARY PRESETS");
+    EXPECT_TRUE(screen.shows("Confirm Reset of Presets"));
+    screen.tap("Cancel");
+
+    service.release();
+    clock.settle();
+    EXPECT_THAT(whileSaving, ElementsAre(usable));
+    EXPECT_TRUE(screen.shows("Updated: 09:07 on 05/03/2021"));
+}
+
 TEST_F(Account, SameForAllReachesTheConflictOnShowAndThoseAfterIt) {
     startWithConflicts({2, 7, 9, 40});
     EXPECT_TRUE(screen.shows("Updated: 09:07 on 05/03/2021 (4 Conflicts)"));

@@ -250,8 +250,12 @@ void LoginRegistrationView::patchSyncStatusListener(const PatchesSyncEvent& stat
                         "Factory Reset Failed");
         break;
     }
-    _syncIsRunning =
-        status.SyncEventType == SyncStatus::STARTED || status.SyncEventType == SyncStatus::UPDATED;
+    // An upload's progress changes only the status line, so that the screen stays usable when it has opened
+    // while the upload that follows a save runs.
+    const bool isUpdate = status.SyncEventType == SyncStatus::UPDATED;
+    if (isUpdate && status.Mode != PatchSyncManagerMode::MODE_FACTORY_RESET_IN_PROGRESS)
+        return;
+    _syncIsRunning = isUpdate || status.SyncEventType == SyncStatus::STARTED;
     enableButtons();
 }
 
