@@ -21,6 +21,13 @@ void onReply(const EventType<Event>& success, const EventType<Event>& failure, H
     }
 }
 
+// Keeps its own owner alive until it is called or dropped.
+template <class Event, class Handler>
+Callback<const Event&> untilAnswered(Handler handler) {
+    const auto owner = std::make_shared<Owner>();
+    return {owner.get(), [owner, handler](const Event& reply) { handler(reply); }};
+}
+
 QString reasonFor(const AuthEvent& refusal) {
     if (!refusal.ErrorMessage.isEmpty())
         return refusal.ErrorMessage;
@@ -30,7 +37,7 @@ QString reasonFor(const AuthEvent& refusal) {
 } // namespace
 
 void logIn(Hub& hub, const QString& email, const QString& password, Callback<const AuthEvent&> ended) {
-    onReply(AuthEvent::AUTH_COMPLETE, AuthEvent::AUTH_FAILED, [=, &hub](const AuthEvent& reply) {
+    const auto answered = [=, &hub](const AuthEvent& reply) {
         if (reply.AuthCode.isEmpty()) {
             util::ShowAlert(reasonFor(reply), "Login Failed");
             ended(reply);
@@ -43,8 +50,8 @@ void logIn(Hub& hub, const QString& email, const QString& password, Callback<con
         hub.fireStatusEvent();
         hub.serverSyncTestTimerListener();
         ended(reply);
-    });
-    TessaryClient::getInstance().getAuthToken(email, password);
+    };
+    hub.requestToken(email, password, untilAnswered<AuthEvent>(answered));
 }
 
 void signUp(const RegistrationVM& registration, Callback<bool> ended) {

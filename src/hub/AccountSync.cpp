@@ -35,6 +35,17 @@ void AccountSync::uploadPatchesOnly() {
         _patchSyncManager->uploadPatchesOnly();
 }
 
+void AccountSync::requestToken(const QString& userName, const QString& password,
+                               Callback<const AuthEvent&> answered) {
+    const int logIn = ++_userLogIns;
+    const auto passOn = [this, logIn, answered = std::move(answered)](const AuthEvent& reply) {
+        // The answer to an earlier log-in would overwrite what the later one stores.
+        if (logIn == _userLogIns)
+            answered(reply);
+    };
+    _tessaryServiceClient.getAuthToken(userName, password, {this, passOn});
+}
+
 void AccountSync::startServerSyncTest() {
     _serverSyncTestTimer.start(SYNC_TEST_INTERVAL);
 }
@@ -65,14 +76,15 @@ bool AccountSync::canReachAccount() const {
 }
 
 void AccountSync::logInSilently() {
-    _tessaryServiceClient.addEventListener(AuthEvent::AUTH_COMPLETE, this, &AccountSync::authTokenHandler);
-    _tessaryServiceClient.addEventListener(AuthEvent::AUTH_FAILED, this, &AccountSync::authTokenHandler);
     _tessaryServiceClient.getAuthToken(SecureLocalSettings::GetTessaryServiceUsername(),
-                                       SecureLocalSettings::GetTessaryServicePassword());
+                                       SecureLocalSettings::GetTessaryServicePassword(),
+                                       {this, &AccountSync::authTokenHandler});
 }
 
 void AccountSync::authTokenHandler(const AuthEvent& event) {
-    _tessaryServiceClient.removeEventListeners(this);
+    // The stored password may be out of date, and whatever the user typed meanwhile decides.
+    if (_userLogIns > 0)
+        return;
     if (event.AuthCode.isEmpty()) {
         _hub.conflicts.fireStatusEvent(true);
         return;

@@ -21,6 +21,9 @@ public:
     void syncIfDue();
     // Only with an account: without one, the presets wait for the first sync after a log-in.
     void uploadPatchesOnly();
+    // The user's own log-in. `answered` hears only of the latest one, and once the user has logged in the
+    // silent log-in's answer counts for nothing.
+    void requestToken(const QString& userName, const QString& password, Callback<const AuthEvent&> answered);
 
     // The sync test asks the service whether there is anything to sync.
     void startServerSyncTest();
@@ -52,6 +55,7 @@ private:
     HubParts& _hub;
     TessaryClient _tessaryServiceClient;
     std::optional<PatchSyncManager> _patchSyncManager;
+    int _userLogIns = 0;
     bool _aSyncHasEndedWell = false;
     bool _testIsUnanswered = false;
     bool _testsAreHeld = false;

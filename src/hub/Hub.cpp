@@ -178,6 +178,11 @@ bool Hub::syncError() const {
     return manager && manager->syncError();
 }
 
+void Hub::requestToken(const QString& userName, const QString& password,
+                       Callback<const AuthEvent&> answered) {
+    _parts->account.requestToken(userName, password, std::move(answered));
+}
+
 void Hub::serverSyncTestTimerListener() {
     _parts->account.serverSyncTestTimerListener();
 }

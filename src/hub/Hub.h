@@ -16,6 +16,7 @@ class MusicPlayer;
 class PatchSyncManager;
 class PlaylistManager;
 class VarnokANE;
+struct AuthEvent;
 struct ControlChangeData;
 struct DeviceInfo;
 struct HelpItem;
@@ -100,6 +101,8 @@ public:
     // The account. The manager is null until start-up has loaded the library.
     PatchSyncManager* patchSyncManager();
     bool syncError() const;
+    // The user's log-in: `answered` hears of it unless the user has logged in again meanwhile.
+    void requestToken(const QString& userName, const QString& password, Callback<const AuthEvent&> answered);
     // Asks the service whether a sync is due, unless a test or a sync is under way or nobody is logged in.
     void serverSyncTestTimerListener();
     // For the conflict screen: no sync test starts from its opening until 1.5 s after it has closed.

@@ -412,6 +412,38 @@ TEST_P(AccountOnAPhone, WithAnAccountAFailedUploadAfterASaveIsAnnouncedOnce) {
     EXPECT_THAT(service.requestsTo(UPLOAD), SizeIs(3));
 }
 
+TEST_P(AccountOnAPhone, OfTwoOverlappingLogInsTheUsersOwnDecides) {
+    joinAccount();
+    leaveMenu();
+    const std::pair<ServiceReply, QString> slowAnswers[] = {
+        {{400, R"({"error": "invalid_grant", "error_description": "Stale password"})"},
+         "Updated: 09:07 on 20/03/2021"},
+        {{200, R"({"access_token": "stale", ".expires": "Sat, 01 May 2021 09:07:03 GMT"})"},
+         "Updated: 09:07 on 04/04/2021"},
+    };
+    for (const auto& [slowAnswer, synced] : slowAnswers) {
+        stop();
+        clock.advance(15 * 24h);
+        service.answerNext(TOKEN, slowAnswer);
+        service.stall(TOKEN, [&] { start(); });
+        openProfile();
+        service.answerNext(SYNC_TEST, {200, "0"});
+        logIn();
+        EXPECT_TRUE(screen.shows("LOGOUT"));
+        service.release();
+        clock.settle();
+
+        EXPECT_FALSE(screen.shows("Login Failed"));
+        EXPECT_TRUE(screen.shows("LOGOUT"));
+        EXPECT_NE(SecureLocalSettings::GetTessaryServiceAuthKey(), "stale");
+        screen.tap("SYNC NOW");
+        EXPECT_TRUE(screen.shows(synced));
+        leaveMenu();
+        EXPECT_FALSE(showsBadge());
+    }
+    EXPECT_THAT(service.requestsTo(TOKEN), SizeIs(5));
+}
+
 TEST_P(AccountOnAPhone, WhatTheServiceAcceptedIsKeptWithItsRowVersion) {
     joinAccount();
     screen.tap("LOGOUT");

@@ -52,12 +52,12 @@ protected:
         phone.setServiceAddress(service.address());
         SecureLocalSettings::SetTessaryDeviceName("Mine");
         library.getPatchesFromDb();
-        client.addEventListener(AuthEvent::AUTH_COMPLETE, this, [](const AuthEvent& event) {
-            SecureLocalSettings::SetTessaryServiceAuthKey(event.AuthCode);
-        });
         client.postRegistration({"ada@example.org", "secret", "secret", "Ada", ""});
         clock.settle();
-        client.getAuthToken("ada@example.org", "secret");
+        client.getAuthToken("ada@example.org", "secret",
+                            {this, [](const AuthEvent& event) {
+                                 SecureLocalSettings::SetTessaryServiceAuthKey(event.AuthCode);
+                             }});
         clock.settle();
         manager.addEventListener(PatchesSyncEvent::PATCHES_SYNC_EVENT, this, &PatchSync::record);
     }

@@ -16,13 +16,20 @@ protected:
     Client() {
         phone.setServiceAddress(service.address());
         record(RegistrationEvent::REGISTRATION_COMPLETE, RegistrationEvent::REGISTRATION_FAILED,
-               AuthEvent::AUTH_FAILED, ServerSyncCheckEvent::SERVER_SYNC_TEST_COMPLETE,
-               ServerSyncCheckEvent::SERVER_SYNC_TEST_FAILED, PatchesSavedEvent::PATCHES_SAVE_FAILED,
-               MyKestraneEvent::EVENT_LOGS_POSTED_OK);
-        client.addEventListener(AuthEvent::AUTH_COMPLETE, this, [](const AuthEvent& event) {
+               ServerSyncCheckEvent::SERVER_SYNC_TEST_COMPLETE, ServerSyncCheckEvent::SERVER_SYNC_TEST_FAILED,
+               PatchesSavedEvent::PATCHES_SAVE_FAILED, MyKestraneEvent::EVENT_LOGS_POSTED_OK);
+    }
+
+    // Stores the token that a log-in brings, as the app does, and records the outcome.
+    void logIn(const QString& password, const QString& who = "log-in") {
+        const auto answered = [this, who](const AuthEvent& event) {
+            events << who + (event.failed() ? " refused: " + event.ErrorMessage : " signed in");
+            if (event.failed())
+                return;
             SecureLocalSettings::SetTessaryServiceAuthKey(event.AuthCode);
             SecureLocalSettings::SetTessaryServiceAuthKeyExpiryDate(event.AuthExpiryDate);
-        });
+        };
+        client.getAuthToken("ada@example.org", password, {this, answered});
     }
 
     void record(const auto&... types) {
@@ -41,8 +48,8 @@ protected:
     void signUpAndLogIn() {
         client.postRegistration({"ada@example.org", PASSWORD, PASSWORD, "Ada", ""});
         EXPECT_THAT(answers(), ElementsAre("REGISTRATION_COMPLETE"));
-        client.getAuthToken("ada@example.org", PASSWORD);
-        EXPECT_THAT(answers(), IsEmpty());
+        logIn(PASSWORD);
+        EXPECT_THAT(answers(), ElementsAre("log-in signed in"));
     }
 
     MemorySecretStore secrets;
@@ -70,11 +77,24 @@ TEST_F(Client, ALogInLastsUntilItsTokenExpires) {
 
 TEST_F(Client, TheServiceRefusesAWrongPasswordAndASecondSignUp) {
     signUpAndLogIn();
-    client.getAuthToken("ada@example.org", "guessed");
-    EXPECT_THAT(answers(), ElementsAre("AUTH_FAILED The email address or the password is wrong."));
+    logIn("guessed");
+    EXPECT_THAT(answers(), ElementsAre("log-in refused: The email address or the password is wrong."));
     client.postRegistration({"ADA@example.org", "another", "another", "Ada", ""});
     EXPECT_THAT(answers(),
                 ElementsAre("REGISTRATION_FAILED There is an account with that email address already."));
+}
+
+TEST_F(Client, TwoLogInsInFlightEachHearOnlyTheirOwnAnswer) {
+    service.answerNext("/Token",
+                       {400, R"({"error": "invalid_grant", "error_description": "Stale password"})"});
+    service.answerNext("/Token",
+                       {200, R"({"access_token": "fresh", ".expires": "Fri, 19 Mar 2021 09:07:03 GMT"})"});
+    service.stall("/Token", [&] { logIn("old", "slow"); });
+    logIn(PASSWORD, "quick");
+    EXPECT_THAT(answers(), ElementsAre("quick signed in"));
+    service.release();
+    EXPECT_THAT(answers(), ElementsAre("slow refused: Stale password"));
+    EXPECT_EQ(SecureLocalSettings::GetTessaryServiceAuthKey(), "fresh");
 }
 
 TEST_F(Client, TheServiceStoresNeitherPasswordNorToken) {
@@ -97,7 +117,7 @@ TEST_F(Client, EachApiRequestCarriesWhatIsStoredAtThatMoment) {
     SecureLocalSettings::SetTessaryAppId("0A-1B");
     SecureLocalSettings::SetTessaryDeviceName("Zoë's");
     client.serverSyncTest();
-    client.getAuthToken("a@b.org", "x y&z");
+    client.getAuthToken("a@b.org", "x y&z", {});
     clock.settle();
 
     QByteArrayList seen;

@@ -1,4 +1,5 @@
-// The base of a web service's client: it sends requests and turns each reply into one of two events.
+// The base of a web service's client: it sends requests and turns each reply into one of two events, or
+// hands it to the one caller that waits for it.
 #pragma once
 
 #include "platform/events/EventDispatcher.h"
@@ -16,9 +17,18 @@ protected:
     template <class Event, class Reader>
     void runLoader(RequestBuilder build, Reader read, const EventType<Event>& success,
                    const EventType<Event>& failure) {
-        const auto report = [this, &success, &failure](Event result) {
-            hideSecretsIn(result.ErrorMessage);
+        const auto dispatch = [this, &success, &failure](const Event& result) {
             dispatchEvent(result.failed() ? failure : success, result);
+        };
+        runLoader(std::move(build), read, Callback<const Event&>{this, dispatch});
+    }
+
+    // The reply goes to `answered` alone, for requests whose callers must not hear each other's replies.
+    template <class Event, class Reader>
+    void runLoader(RequestBuilder build, Reader read, Callback<const Event&> answered) {
+        const auto report = [this, answered = std::move(answered)](Event result) {
+            hideSecretsIn(result.ErrorMessage);
+            answered(result);
         };
         const auto parse = [this, read, report](const HttpReply& reply) {
             _worker.run<Event>([read, reply] { return Event{read(reply)}; }, {this, report});

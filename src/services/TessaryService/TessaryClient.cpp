@@ -50,12 +50,13 @@ bool TessaryClient::userHasValidAuthStored() {
     return expiry.isValid() && expiry > Clock::dateTime();
 }
 
-void TessaryClient::getAuthToken(const QString& userName, const QString& password) {
+void TessaryClient::getAuthToken(const QString& userName, const QString& password,
+                                 Callback<const AuthEvent&> answered) {
     runLoader(asItIs({HttpMethod::Post,
                       addressOf("Token"),
                       {{"Content-Type", "application/x-www-form-urlencoded"}},
                       RequestBodies::tokenForm(userName, password)}),
-              readToken, AuthEvent::AUTH_COMPLETE, AuthEvent::AUTH_FAILED);
+              readToken, std::move(answered));
 }
 
 void TessaryClient::postPatchVMs(std::vector<PatchVM> patchVMs) {

@@ -17,8 +17,8 @@ public:
     static bool userHasValidAuthStored();
 
     // Each of these returns at once, and is answered by one event of the class named above it.
-    // AuthEvent
-    void getAuthToken(const QString& userName, const QString& password);
+    // AuthEvent, to `answered` alone: the silent log-in at start and the user's own may overlap.
+    void getAuthToken(const QString& userName, const QString& password, Callback<const AuthEvent&> answered);
     // PatchesSavedEvent
     void postPatchVMs(std::vector<PatchVM> patchVMs);
     void resetPatchesToFactoryPresets();

@@ -161,7 +161,7 @@ struct ServiceAnswers : AppTarget {
         it.service.answerNext(SERVICE_PATHS.at(request), {input[1] == ' ' ? 200 : 400, input.mid(2)});
         PatchSyncManager& manager = *it.hub().patchSyncManager();
         if (request == 1)
-            TessaryClient::getInstance().getAuthToken(OtherPhone::EMAIL, OtherPhone::PASSWORD);
+            TessaryClient::getInstance().getAuthToken(OtherPhone::EMAIL, OtherPhone::PASSWORD, {});
         else if (request == 2)
             manager.startServerSyncTest();
         else if (request == 4)

@@ -1,4 +1,5 @@
-// How the account service's requests end. Each is answered by one of two events, dispatched on the client.
+// How the account service's requests end. Each is answered by one of two events, dispatched on the client,
+// except a log-in, whose answer goes to its caller alone.
 #pragma once
 
 #include "core/enums/UploadSyncType.h"
@@ -18,10 +19,7 @@ struct MyKestraneEvent {
 };
 
 struct AuthEvent : MyKestraneEvent {
-    static constexpr EventType<AuthEvent> AUTH_COMPLETE{"AUTH_COMPLETE"};
-    static constexpr EventType<AuthEvent> AUTH_FAILED{"AUTH_FAILED"};
-
-    // The bearer token. The client doesn't store it; the listener does.
+    // The bearer token. The client doesn't store it; whoever asked does.
     QString AuthCode;
     QDateTime AuthExpiryDate;
 };
