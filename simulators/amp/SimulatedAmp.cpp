@@ -1,6 +1,7 @@
 #include "simulators/amp/SimulatedAmp.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace tessary {
@@ -16,16 +17,17 @@ constexpr int PREVIOUS_PRESET = 108;
 // The launcher never clears what was received.
 constexpr std::size_t MAX_RECEIVED = 100'000;
 
-// The guitarist plucks each string in turn, and brings it into tune after the first half of its readings.
+// The guitarist plucks each string in turn, and turns its peg a step at a time until it is in tune.
 struct PluckedString {
     std::uint8_t note;
-    std::uint8_t offset;
+    int offset;
 };
-constexpr std::uint8_t IN_TUNE = 2;
+constexpr int IN_TUNE = 2;
 constexpr std::array strings =
-    std::to_array<PluckedString>({{40, 2}, {45, 1}, {50, 3}, {55, 2}, {59, 0}, {64, 4}});
+    std::to_array<PluckedString>({{40, 2}, {45, 0}, {50, 5}, {55, 2}, {59, 1}, {64, 4}});
 constexpr Duration READING_INTERVAL = 100ms;
 constexpr int READINGS_PER_STRING = 20;
+constexpr int READINGS_PER_PEG_STEP = 5;
 
 } // namespace
 
@@ -129,8 +131,10 @@ void SimulatedAmp::sendTunerReading() {
     }
     const int reading = _tunerReadings++;
     const PluckedString string = strings[reading / READINGS_PER_STRING % strings.size()];
-    const bool tuned = reading % READINGS_PER_STRING >= READINGS_PER_STRING / 2;
-    _transmit({TUNER_READING, string.note, tuned ? IN_TUNE : string.offset});
+    const int steps =
+        std::min(reading % READINGS_PER_STRING / READINGS_PER_PEG_STEP, std::abs(string.offset - IN_TUNE));
+    const int offset = string.offset + (string.offset < IN_TUNE ? steps : -steps);
+    _transmit({TUNER_READING, string.note, static_cast<std::uint8_t>(offset)});
 }
 
 } // namespace tessary

@@ -19,6 +19,9 @@ void TunerHandOff::handleTunerEvent(int noteId, int tuning) {
     const int jump = noteId - std::exchange(_reading, {noteId, tuning}).MidiNote;
     if (jump != 0)
         _tunerTimer.startOnce(jump % OCTAVE == 0 ? tunerSettleTimeLongMs : tunerSettleTimeMs);
+    else if (!_tunerTimer.running())
+        // The note has settled, so the tuner follows the peg with every reading of it.
+        _events.dispatchEvent(TuningEvent::EVENT_TUNING_DATA_RECEIVED, _reading);
 }
 
 void TunerHandOff::tunerSettled() {

@@ -1,4 +1,5 @@
-// Turns the amp's stream of tuner readings into one event for each note that settles.
+// Turns the amp's stream of tuner readings into events: a new note once it has settled, then every reading of
+// it.
 #pragma once
 
 #include "core/events/TuningEvent.h"

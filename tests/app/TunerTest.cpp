@@ -122,9 +122,9 @@ TEST_F(Tuner, ThePickerGoesThroughTheNineTunings) {
 TEST_F(Tuner, FromTheMenuItShowsTheAmpsReadingsAndLeavesTunerModeOnce) {
     startAndConnect();
     openFromMenu();
-    clock.advance(3500ms);
+    clock.advance(3800ms);
     EXPECT_EQ(indicator("E2", 0), GREEN);
-    EXPECT_EQ(indicator("A2", -1 / 12.0), FLAT);
+    EXPECT_EQ(indicator("A2", 0), GREEN);
 
     amp.send(hex("B0 34 01"));
     EXPECT_EQ(screen.texts().count("E2"), 1);
@@ -133,6 +133,30 @@ TEST_F(Tuner, FromTheMenuItShowsTheAmpsReadingsAndLeavesTunerModeOnce) {
     screen.tap("MENU");
     clock.advance(1s);
     EXPECT_THAT(amp.received(), ElementsAre(hex("B0 34 01"), hex("B0 34 00")));
+}
+
+// The amp's guitarist brings D3 down from 3 fine steps sharp, one step every half second from 4600 ms on.
+TEST_F(Tuner, TheIndicatorFollowsTheStringWhileItsPegIsTurned) {
+    startAndConnect();
+    openFromMenu();
+    const TimePoint opened = Clock::now();
+    for (const auto& [time, height, colour] :
+         {std::tuple{4950ms, 2 / 12.0, SHARP}, {5450ms, 1 / 12.0, SHARP}, {6200ms, 0.0, GREEN}}) {
+        clock.advance(opened + time - Clock::now());
+        EXPECT_EQ(indicator("D3", height), colour) << time.count();
+        EXPECT_EQ(line("D3"), colour);
+    }
+}
+
+TEST_F(Tuner, AFingerThatSlidesOffAStringLocksNothing) {
+    openAlone();
+    const QPointF string = screen.middleOf("D3");
+    screen.press(string);
+    screen.move(screen.middleOf("G3"));
+    screen.release();
+    hear(40, 2);
+    EXPECT_EQ(indicator("E2", 0), GREEN);
+    EXPECT_EQ(line("D3"), WHITE);
 }
 
 TEST_F(Tuner, TheAmpOpensAndClosesItOverTheWholeScreen) {
@@ -155,6 +179,10 @@ TEST_F(Tuner, TheAmpOpensAndClosesItOverTheWholeScreen) {
     EXPECT_FALSE(amp.isTuning());
     amp.send(hex("B0 34 00"));
     clock.advance(5s);
+    EXPECT_THAT(amp.received(), ElementsAre(hex("B0 34 01"), hex("B0 34 01"), hex("B0 34 00")));
+
+    amp.send(hex("B0 34 01"));
+    EXPECT_TRUE(screen.shows("Standard Tuning"));
 }
 
 TEST_F(Tuner, OpenedByTheAmpItStaysAboveAPanelThatWasBeingDraggedOut) {

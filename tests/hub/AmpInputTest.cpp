@@ -138,7 +138,7 @@ TEST_F(FrontPanel, AKnobTurnedBeforeItsSlotIsReadChangesNoOtherPreset) {
     EXPECT_EQ(hub->activePatch()->preAmp(), nullptr);
 }
 
-TEST_F(FrontPanel, TheTunerAnnouncesEachNoteOnceItHasSettled) {
+TEST_F(FrontPanel, TheTunerAnnouncesANoteOnceItHasSettledAndThenFollowsIt) {
     startConnected();
     QStringList notes;
     hub->addEventListener(TuningEvent::EVENT_TUNING_DATA_RECEIVED, this, [&](const TuningEventData& reading) {
@@ -155,9 +155,9 @@ TEST_F(FrontPanel, TheTunerAnnouncesEachNoteOnceItHasSettled) {
     EXPECT_EQ(play("A0 2F 01", 100ms), "");
     EXPECT_EQ(play("A0 2D 01", 249ms), "");
     EXPECT_EQ(play("A0 20 01  A0 46 01  A0 2D 03", 1ms), "45/3");
-    EXPECT_EQ(play("A0 2D 02", 1s), "");
-    EXPECT_EQ(play("A0 45 02", 499ms), "") << "a jump by octaves waits longer";
-    EXPECT_EQ(play("B0 34 02", 1ms), "69/2");
+    EXPECT_EQ(play("A0 2D 05  A0 2D 04  A0 2D 02", 0ms), "45/5 45/4 45/2") << "the peg is turned";
+    EXPECT_EQ(play("A0 45 02  A0 45 01", 499ms), "") << "a jump by octaves waits longer";
+    EXPECT_EQ(play("B0 34 02", 1ms), "69/1");
     EXPECT_FALSE(screen.tuner);
 
     hub->openTunerModeOnAmp();

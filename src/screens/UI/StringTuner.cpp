@@ -45,7 +45,7 @@ StringTuner::StringTuner(double columnHeight) {
     _indicator->setVisible(false);
 
     addEventListener(TOUCH, this, [this](const Touch& touch) {
-        if (touch.ended())
+        if (touch.ended() && containsStagePoint(touch.position))
             dispatchEvent(EVENT_STRING_TOUCHED, this);
     });
 }
@@ -60,14 +60,20 @@ void StringTuner::setOffset(int offset) {
     const Colour colour = offset == 0  ? STRING_COLOUR_TUNED_HEX
                           : offset > 0 ? STRING_COLOUR_SHARP_HEX
                                        : STRING_COLOUR_FLAT_HEX;
-    _stringLine->tweenColour(colour, {COLOUR_DURATION});
-    _indicator->tweenColour(colour, {COLOUR_DURATION});
+    // A fade begun afresh at every reading would never arrive.
+    if (std::exchange(_readingColour, colour) != colour) {
+        _stringLine->tweenColour(colour, {COLOUR_DURATION});
+        _indicator->tweenColour(colour, {COLOUR_DURATION});
+    }
 
     const double top = inTuneY() * (1 - deflection(offset)) - _indicator->height() / 2;
-    if (std::exchange(_indicatorY, top) != top && _indicator->isVisible()) {
-        _indicator->tweenTo(Property::Y, top, {MOVE_DURATION, Easing::easeOutBounce});
+    // The readings of a string keep coming while its peg is turned, so a shown indicator only follows them.
+    if (_indicator->isVisible()) {
+        if (std::exchange(_indicatorY, top) != top)
+            _indicator->tweenTo(Property::Y, top, {MOVE_DURATION, Easing::easeOutBounce});
         return;
     }
+    _indicatorY = top;
     _indicator->stopTween(Property::Y);
     _indicator->setY(top);
     _indicator->setScale(0.5);
@@ -85,6 +91,7 @@ void StringTuner::setState(State state) {
 }
 
 void StringTuner::resetStringTuner() {
+    _readingColour.reset();
     _indicator->setVisible(false);
     _stringLine->setColour(STRING_COLOUR_NOT_TUNED_HEX);
 }

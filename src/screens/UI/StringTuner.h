@@ -37,8 +37,9 @@ private:
     Label* _label;
     Quad* _stringLine;
     RoundedRect* _indicator;
-    // Where the indicator is, or is on its way to.
+    // Where the indicator is, or is on its way to, and the colour that it and the line turn to.
     double _indicatorY = 0;
+    std::optional<Colour> _readingColour;
 };
 
 } // namespace tessary
