@@ -48,6 +48,7 @@ ControlPanel::ControlPanel(VarnokANE& ane)
     setupModeButton();
     setupConnectionButton();
     setupMenus();
+    _mainContainer->addChild(&_modeButton->syncIndicator());
 }
 
 void ControlPanel::setupKnobs() {
@@ -91,7 +92,12 @@ void ControlPanel::patchScroller_scrollCompleteHandler() {
 
 void ControlPanel::setupModeButton() {
     _modeButton = _mainContainer->addChild<ModeButton>();
-    _modeButton->addEventListener(ModeButton::TRIGGERED, this, [this] { _hub.togglePatchMode(); });
+    _modeButton->addEventListener(ModeButton::TRIGGERED, this, [this] {
+        _hub.togglePatchMode();
+        // The hub shows the mode only while it knows of an amp, and a tap must show it even after the amp has
+        // gone.
+        showModeButton();
+    });
 }
 
 void ControlPanel::setupConnectionButton() {

@@ -34,6 +34,22 @@ TEST_P(OnAPhone, TheAppConnectsByItselfAndReadsEveryNameWhileTheIndicatorBlinks)
         EXPECT_EQ(hub().zarnPatches()[slot]->name().trimmed().toStdString(), amp.slot(slot).name());
 }
 
+TEST_P(OnAPhone, TheIndicatorBlinksAboveAnOpenPanel) {
+    start();
+    screen.openPanel("PLAYBACK");
+    const auto blinkTo = [this](bool lit) {
+        while (screen.shows("@ampSync") != lit && Clock::now() < TimePoint(12s))
+            clock.advance(50ms);
+    };
+    blinkTo(true);
+    // Its picture is open in the middle.
+    const QPointF indicator = screen.boundsOf("@ampSync").topLeft() + QPointF(4, 28);
+    const Colour lit = screen.colourAt(indicator);
+    blinkTo(false);
+    ASSERT_FALSE(screen.shows("@ampSync"));
+    EXPECT_NE(screen.colourAt(indicator), lit);
+}
+
 TEST_P(OnAPhone, TheTopBarScrollsThroughBothListsAndTheAmpFollows) {
     startAndConnect();
 
@@ -197,6 +213,19 @@ TEST_P(OnAPhone, WithoutAutoConnectTheConnectButtonLeadsToTheAmp) {
     clock.advance(1s);
     EXPECT_TRUE(screen.shows("PRESET"));
     EXPECT_FALSE(screen.shows("Amps Detected:") || screen.shows("CONNECT"));
+}
+
+// Back within five seconds, Android doesn't look for the amp again.
+TEST_F(ConnectedApp, TheModeButtonShowsTheNewModeWhenTheAmpHasGoneUnnoticed) {
+    screen.tap("@slave");
+    screen.play("background");
+    amp.switchOff();
+    clock.advance(1s);
+    screen.play("foreground");
+    for (const char* mode : {"@slave", "@master"}) {
+        screen.tap(QPointF(40, 1090));
+        EXPECT_TRUE(screen.shows(mode)) << mode;
+    }
 }
 
 TEST_F(AppTest, ASlotThatIsNotReadYetShowsNoDialsUntilTheAmpAnswers) {

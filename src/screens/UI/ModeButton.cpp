@@ -15,7 +15,7 @@ constexpr double INDICATOR_DROP = 35;
 
 ModeButton::ModeButton()
     : _button(addChild<Image>(Assets::picture("slave"), Theme::current().scale())),
-      _syncIconContainer(addChild<DisplayObject>()),
+      _syncIconContainer(own<DisplayObject>()),
       _ampSync(_syncIconContainer->addChild<Image>(Assets::picture("ampSync"), Theme::current().scale())),
       _cloudSync(
           _syncIconContainer->addChild<Image>(Assets::picture("cloudSync"), Theme::current().scale())) {
@@ -48,8 +48,10 @@ void ModeButton::hide() {
 void ModeButton::showSyncIndicator(SyncIndicatorState state) {
     _ampSync->setVisible(state.ampSync);
     _cloudSync->setVisible(state.cloudSync);
-    _syncIconContainer->moveTo(_isShown ? _button->right() - scaled(INDICATOR_OVERLAP) : 0,
-                               scaled(INDICATOR_DROP));
+    _syncIconContainer->moveTo(_isShown ? x() + _button->right() - scaled(INDICATOR_OVERLAP) : 0,
+                               y() + scaled(INDICATOR_DROP));
+    // A panel rises to the top of the container when it is touched, and the indicator blinks over it.
+    _syncIconContainer->bringToFront();
     _syncIconContainer->stopTween(Property::Alpha);
     _syncIconContainer->setOpacity(1);
     _syncIconContainer->setVisible(state.visible);

@@ -14,6 +14,9 @@ public:
     // It starts out hidden, and takes no taps while it is.
     ModeButton();
 
+    // Not shown anywhere yet: its owner puts it above the side panels, so that it blinks over an open one.
+    DisplayObject& syncIndicator() const { return *_syncIconContainer; }
+
     void show(PatchMode mode);
     // The indicator fades with it.
     void hide();
