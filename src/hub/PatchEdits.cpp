@@ -40,7 +40,7 @@ void PatchEdits::selectActiveDeviceByName(const Stage& stage, const QString& nam
     const bool isChosenAlready = patch->device(stage) && patch->device(stage)->name == name;
     const std::optional<int> position =
         isChosenAlready ? std::nullopt : _hub.storage.catalogue().positionOfName(stage, name);
-    if (stage.isEffect() && patch->device(stage))
+    if (stage.isEffect())
         changeEffect(*patch, stage, position);
     else if (position)
         updateForNewActiveDevice(*patch, stage, *position);
@@ -88,13 +88,17 @@ void PatchEdits::updateForNewActiveDevice(Patch& patch, const Stage& stage, int 
 
 void PatchEdits::changeEffect(Patch& patch, const Stage& stage, std::optional<int> position) {
     // Values that were never edited are retained too, and win over what other presets have reported here.
-    for (const ParameterPtr& parameter : patch.device(stage)->DeviceParameters)
-        patch.storeSavedParamValues(*parameter);
+    if (const DevicePtr previous = patch.device(stage)) {
+        for (const ParameterPtr& parameter : previous->DeviceParameters)
+            patch.storeSavedParamValues(*parameter);
+    }
     const QScopedValueRollback block(patch.blockSavedParamValueUpdates, true);
 
     const bool inLibraryMode = _hub.presets.inLibraryMode();
     if (position)
         updateForNewActiveDevice(patch, stage, *position);
+    if (!patch.device(stage))
+        return;
     for (const ParameterPtr& parameter : patch.device(stage)->DeviceParameters) {
         if (inLibraryMode) {
             patch.matchSavedParamValues(*parameter);

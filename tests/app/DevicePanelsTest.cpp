@@ -229,6 +229,25 @@ TEST_F(DevicePanels, InTheLibraryAnEffectGetsItsValuesBackWithItsModel) {
                             Message{hex("B0 70 19"), true}, Message{hex("B0 71 7F"), true}));
 }
 
+TEST_F(DevicePanels, AnEffectThatTheLibraryLostOpensAndTakesAModel) {
+    start();
+    sql("DELETE FROM patchDevice WHERE patchId = 1 AND deviceId IN (SELECT id FROM device WHERE type = "
+        "'PEDAL')");
+    stop();
+    startIn(PatchMode::TESSARY);
+    screen.openPanel("FX");
+    tapAndWait("MODULATION");
+    const QPointF selector = screen.middleOf("Lagoon Chorus");
+    tapAndWait("@fx_close");
+
+    tapAndWait("PEDAL");
+    screen.tap(selector);
+    clock.advance(300ms);
+    tapAndWait("Duck Pond Wah");
+    EXPECT_TRUE(screen.shows("Sweep"));
+    EXPECT_EQ(amp.received().at(0), hex("B0 4C 05"));
+}
+
 TEST_F(DevicePanels, ChoosingTheSameEffectAgainStillOffersToSaveItsEdits) {
     startIn(PatchMode::ZARN);
     screen.openPanel("FX");

@@ -46,7 +46,10 @@ void DeviceEditor::showDevice(const Device* device) {
     showState(device);
     if (!_selector)
         return;
-    _selector->setEnabled(device != nullptr);
+    // An empty slot of a preset that can be edited takes a model; a slot not yet read from the amp takes
+    // none.
+    const PatchPtr patch = _hub.activePatch();
+    _selector->setEnabled(patch && patch->isValid());
     if (const auto position = device ? _hub.catalogue().positionOfId(_stage, device->id) : std::nullopt)
         _selector->setSelectedDataIndex(*position);
     _selector->label().setText(device ? device->name : QString());

@@ -1,6 +1,7 @@
 #include "screens/Menus/FxMenu.h"
 
 #include "core/constants.h"
+#include "hub/Hub.h"
 #include "platform/display/DisplayStage.h"
 #include "screens/Menus/AmpAndFxMenuShared.h"
 #include "screens/Menus/FxMenuViewModel.h"
@@ -55,7 +56,9 @@ void FxMenu::build() {
 }
 
 void FxMenu::openEditView(FxMenuViewModel& effect) {
-    if (_swapModeAnimationInProgress || _openDevice || !activeDevice(effect.stage))
+    // A slot that an old or damaged library row left empty opens too, so that its selector can fill it.
+    const PatchPtr patch = hub().activePatch();
+    if (_swapModeAnimationInProgress || _openDevice || !patch || !patch->isValid())
         return;
     _openDevice = &effect;
     effect.editPanelContainer().addChild(_deviceControlsContainer);
