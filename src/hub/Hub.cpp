@@ -4,6 +4,8 @@
 #include "platform/runtime/Runtime.h"
 #include "services/TessaryService/SecureLocalSettings.h"
 
+#include <QRegularExpression>
+
 namespace tessary {
 
 Hub::Hub(HubScreen& screen, VarnokANE& ane) : _parts(std::make_unique<HubParts>(*this, screen, ane)) {}
@@ -16,8 +18,10 @@ void Hub::setDeviceName(const QString& name) {
 }
 
 // One kind of phone goes without it: the one whose description has these two words on a line, in this order.
+// Any of the four line terminators ends a line.
 bool Hub::showsLogo() const {
-    return std::ranges::none_of(_parts->ane.getDeviceInfo().split('\n'), [](const QString& line) {
+    static const QRegularExpression lineEnd(QStringLiteral("[\\n\\r\\x{2028}\\x{2029}]"));
+    return std::ranges::none_of(_parts->ane.getDeviceInfo().split(lineEnd), [](const QString& line) {
         const qsizetype maker = line.indexOf("Tolvane");
         return maker >= 0 && line.indexOf("Ombrest", maker) >= 0;
     });

@@ -77,7 +77,8 @@ TEST_F(StartUp, OneKindOfPhoneGoesWithoutTheLogo) {
     const std::pair<QString, bool> cases[]{
         {"A Tolvane, the Ombrest 4", false}, {"Ombrest\nTolvaneOmbrest", false},
         {"Ombrest by Tolvane", true},        {"tolvane ombrest", true},
-        {"Tolvane\nOmbrest", true},          {QString("Tolvane").repeated(100'000), true}};
+        {"Tolvane\nOmbrest", true},          {"Tolvane\rOmbrest", true},
+        {"Tolvane\u2028Ombrest", true},      {QString("Tolvane").repeated(100'000), true}};
     for (const auto& [description, logo] : cases) {
         rig.link().setPhoneDescription(description);
         EXPECT_EQ(hub->showsLogo(), logo) << description.left(30).toStdString();
