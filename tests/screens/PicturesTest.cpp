@@ -27,6 +27,59 @@ TEST(Pictures, EveryDrawingIsInItsAtlasAndClearOfItsNeighbours) {
     }
 }
 
+// Written out, so that a drawing that goes missing from the folder fails here rather than on a screen.
+TEST(Pictures, EveryPictureThatTheScreensAskForIsPacked) {
+    const char* const main[]{"Kestrane_Logo",
+                             "ampSync",
+                             "arrow_left",
+                             "arrow_right",
+                             "cabinet_iconBig",
+                             "cloudSync",
+                             "cloudSyncConflict",
+                             "connect_bluetooth",
+                             "connect_usb",
+                             "delay_iconBig",
+                             "drillDown",
+                             "fx_close",
+                             "keypadBackspace",
+                             "master",
+                             "menu_connection",
+                             "menu_help",
+                             "menu_myKestrane",
+                             "menu_tuner",
+                             "modulation_iconBig",
+                             "muteUp",
+                             "pause",
+                             "pedal_iconBig",
+                             "phone",
+                             "play",
+                             "playDisabled",
+                             "playFast",
+                             "playFastDisabled",
+                             "playSlow",
+                             "playSlowDisabled",
+                             "powerAmp_iconBig",
+                             "power_off",
+                             "power_on",
+                             "preAmp_iconBig",
+                             "profile",
+                             "repeatDisabled",
+                             "repeatOff",
+                             "repeatOn",
+                             "reverb_iconBig",
+                             "slave",
+                             "tapToLoadTrack",
+                             "trackProgressHandle",
+                             "volumeHandle",
+                             "volumeSlider"};
+    for (const char* name : main)
+        EXPECT_TRUE(Assets::getMainAtlas().getTexture(name).has_value()) << name;
+    for (const auto* atlas : {&Assets::getConnectAtlas(), &Assets::getPresetAtlas()}) {
+        for (const char* page : {"00", "01", "02", "03"})
+            EXPECT_TRUE(atlas->getTexture(page).has_value()) << page;
+    }
+}
+
 TEST(Pictures, ThePaletteKeepsFlatColoursAndTransparencyExact) {
     const Texture handle = Assets::picture("volumeHandle");
     EXPECT_EQ(handle.size, QSizeF(56, 56));
