@@ -49,6 +49,19 @@ TEST_F(MenuPanelApp, TheConnectionScreenOpensFromItsRowAndClosesWithThePanel) {
     EXPECT_FALSE(screen.shows("Amps Detected:"));
 }
 
+TEST_F(MenuPanelApp, TwoFingersOnARowOpenOneScreen) {
+    start();
+    screen.openPanel("MENU");
+    const QPointF row = screen.middleOf("MY KESTRANE");
+    DisplayStage& stage = app->window().stage();
+    stage.processTouch(1, TouchPhase::Began, row);
+    stage.processTouch(2, TouchPhase::Began, row + QPointF(40, 0));
+    stage.processTouch(1, TouchPhase::Ended, row);
+    stage.processTouch(2, TouchPhase::Ended, row + QPointF(40, 0));
+    clock.advance(1s);
+    EXPECT_EQ(screen.texts().count("LOGIN"), 1);
+}
+
 TEST_F(MenuPanelApp, TheTabAndTheProfileRowAreMarkedWhileTheAccountNeedsAttention) {
     start();
     screen.openPanel("MENU");

@@ -79,10 +79,16 @@ void TitleBar::centreLabels() {
 }
 
 void TitleBar::onTouch(const Touch& touch) {
+    if (touch.began() && !_touchId)
+        _touchId = touch.id;
+    if (touch.id != _touchId)
+        return;
     if (touch.began())
         _backgroundQuad->tweenTo(Property::Alpha, 0, {250ms});
     else if (touch.isOver())
         _backgroundQuad->tweenTo(Property::Alpha, 1, {500ms});
+    if (touch.isOver())
+        _touchId.reset();
     if (touch.ended())
         bubbleEvent(MenuItemTappedEvent::MENU_ITEM_TAPPED, settingTitleId);
 }

@@ -42,6 +42,8 @@ private:
     void centreLabels();
     void onTouch(const Touch& touch);
 
+    // The finger that the row follows: a second one on it opens no second screen.
+    std::optional<int> _touchId;
     Quad* _backgroundQuad;
     Label* _mainLabel;
     Label* _mainLabelSuffix;
