@@ -9,6 +9,8 @@ namespace tessary {
 namespace {
 
 constexpr int FIRST_PLAYLIST_ID = 1;
+// Where the reference database lists it, after the two dial settings.
+constexpr int AUTO_CONNECT_INDEX = 2;
 
 void databaseErrorHandler(const SqlError& error) {
     trace("Database error: " + error.message);
@@ -23,12 +25,21 @@ Storage::Storage(HubParts& hub) : _hub(hub) {
 }
 
 void Storage::setAutoConnect(bool on) {
-    Setting standIn{.Id = Setting::SETTING_ID_AUTO_CONNECT, .Type = SettingType::Boolean};
-    Setting* loaded = _tessarySettings.getSettingById(standIn.Id);
-    Setting& setting = loaded ? *loaded : standIn;
-    setting.set(&Setting::BooleanValue, on);
+    if (Setting* loaded = _tessarySettings.getSettingById(Setting::SETTING_ID_AUTO_CONNECT)) {
+        loaded->set(&Setting::BooleanValue, on);
+        if (_deviceDAO)
+            _deviceDAO->saveSingleSetting(*loaded, {});
+        return;
+    }
+    // Without its row the choice would hold for neither this run nor the next, so both get one.
+    Setting& added = _tessarySettings.Settings.emplace_back(Setting{.Id = Setting::SETTING_ID_AUTO_CONNECT,
+                                                                    .Index = AUTO_CONNECT_INDEX,
+                                                                    .Name = "autoConnect",
+                                                                    .Label = "Auto-Connect",
+                                                                    .Type = SettingType::Boolean,
+                                                                    .BooleanValue = on});
     if (_deviceDAO)
-        _deviceDAO->saveSingleSetting(setting, {});
+        _deviceDAO->saveNewSetting(added, {});
 }
 
 void Storage::getPatchesFromDb() {

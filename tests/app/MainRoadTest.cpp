@@ -1,5 +1,6 @@
 #include "hub/Hub.h"
 #include "tests/support/AppTest.h"
+#include "tests/support/DatabaseTest.h"
 #include "tests/support/Hex.h"
 
 namespace tessary::test {
@@ -226,6 +227,21 @@ TEST_F(ConnectedApp, TheModeButtonShowsTheNewModeWhenTheAmpHasGoneUnnoticed) {
         screen.tap(QPointF(40, 1090));
         EXPECT_TRUE(screen.shows(mode)) << mode;
     }
+}
+
+TEST_F(AppTest, AnAutoConnectChoiceHoldsAndIsStoredWhenItsSettingWasMissing) {
+    start();
+    sql("DELETE FROM setting WHERE id = 3");
+    restart();
+    clock.advance(2s);
+    screen.openPanel("MENU");
+    screen.tap("Connected to ZARN Stage 50 via BTLE");
+    screen.tap("Auto-Connect");
+    screen.tap("Disconnect");
+    clock.advance(12s);
+    EXPECT_FALSE(amp.isConnected());
+    EXPECT_THAT(sql("SELECT name, type, booleanValue FROM setting WHERE id = 3"),
+                ElementsAre("autoConnect|Boolean|0"));
 }
 
 TEST_F(AppTest, ASlotThatIsNotReadYetShowsNoDialsUntilTheAmpAnswers) {

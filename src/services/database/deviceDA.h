@@ -45,6 +45,8 @@ public:
     void updateLastConnectedForKnownAmp(const Amp& amp, QueryResultHandler<Amp> handler);
     void getAllSettings(QueryResultHandler<std::vector<Setting>> handler);
     void saveSingleSetting(const Setting& setting, QueryResultHandler<Setting> handler);
+    // The whole setting, for one whose row is missing; an existing row takes its values.
+    void saveNewSetting(const Setting& setting, QueryResultHandler<Setting> handler);
     void getHelpData(QueryResultHandler<std::vector<HelpItem>> handler);
 
     // The error log

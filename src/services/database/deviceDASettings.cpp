@@ -91,6 +91,32 @@ void deviceDA::saveSingleSetting(const Setting& setting, QueryResultHandler<Sett
                handler, setting);
 }
 
+void deviceDA::saveNewSetting(const Setting& setting, QueryResultHandler<Setting> handler) {
+    if (setting.Id == 0)
+        return;
+    constexpr auto sql = R"(
+        INSERT INTO setting (id, [index], name, label, type, intValue, numberValue, stringValue, booleanValue,
+                             min, max, sliderStep, sliderPage)
+        VALUES (:id, :index, :name, :label, :type, :int, :number, :string, :boolean, :min, :max, :step, :page)
+        ON CONFLICT (id) DO UPDATE SET intValue = excluded.intValue, numberValue = excluded.numberValue,
+            stringValue = excluded.stringValue, booleanValue = excluded.booleanValue)";
+    changeRows("deviceDA.saveNewSettingErrorHandler - ", sql,
+               {{":id", setting.Id},
+                {":index", setting.Index},
+                {":name", setting.Name},
+                {":label", setting.Label},
+                {":type", settingTypes.Text(setting.Type)},
+                {":int", setting.IntValue},
+                {":number", setting.NumberValue},
+                {":string", setting.StringValue},
+                {":boolean", setting.BooleanValue ? 1 : 0},
+                {":min", setting.Min},
+                {":max", setting.Max},
+                {":step", setting.SliderStep},
+                {":page", setting.SliderPage}},
+               handler, setting);
+}
+
 void deviceDA::getHelpData(QueryResultHandler<std::vector<HelpItem>> handler) {
     constexpr auto sql = "SELECT atlasName, title, displayOrder, screenCount FROM help ORDER BY displayOrder";
     const auto job = [](SqlSession& db) { return db.select(sql, {}, readHelpItem); };
