@@ -59,6 +59,13 @@ protected:
     }
 
     std::vector<SoundFrame> listen() { return speakers.listen(clock); }
+    // From a few tens of milliseconds after a change
+    std::vector<SoundFrame> listenAtOnce() {
+        clock.advance(60ms);
+        speakers.takeHeard();
+        clock.advance(200ms);
+        return speakers.takeHeard();
+    }
 
     Loudspeakers speakers;
 };
@@ -164,12 +171,13 @@ TEST_P(Playback, EveryHostButIOSHasVolumeAndMute) {
     screen.tap("@volumeHandle");
     EXPECT_EQ(loudnessOf(listen()), 100);
     screen.drag(screen.middleOf("@volumeHandle"), screen.middleOf("@volumeSlider"));
-    EXPECT_EQ(loudnessOf(listen()), 50);
+    EXPECT_EQ(loudnessOf(listenAtOnce()), 50);
     screen.tap("@muteUp");
+    EXPECT_THAT(listenAtOnce(), Each(SoundFrame()));
     seekTo(5);
     EXPECT_THAT(listen(), testing::AllOf(testing::SizeIs(22050), Each(SoundFrame())));
     screen.tap("@muteUp");
-    EXPECT_EQ(loudnessOf(listen()), 50);
+    EXPECT_EQ(loudnessOf(listenAtOnce()), 50);
 }
 
 TEST_P(Playback, ABadFileLeavesTheSongPlaying) {

@@ -104,8 +104,8 @@ TEST_F(Playing, AtHalfSpeedThePitchHalvesAndThePositionIsThePlaceInTheSong) {
 
     // What is already on its way to the loudspeaker stays slow.
     player.setSpeed(1);
-    clock.advance(100ms);
-    EXPECT_EQ(player.position(), 925);
+    clock.advance(30ms);
+    EXPECT_EQ(player.position(), 890);
     EXPECT_EQ(pitchOf(speakers.listen(clock)), 440);
 }
 

@@ -15,8 +15,9 @@ namespace tessary {
 // Plays what it is given until it is destroyed, which drops whatever is still waiting.
 class SoundOutput {
 public:
-    // Long enough to ride out a slow frame, short enough for the volume to follow a finger.
-    static constexpr std::int64_t BUFFER_FRAMES = 8192;
+    // The volume is in the frames, so a change is heard only once what is written ahead has played: this
+    // is short enough for it to follow a finger, and long enough to ride out a slow frame.
+    static constexpr std::int64_t BUFFER_FRAMES = 2048;
 
     virtual ~SoundOutput() = default;
 

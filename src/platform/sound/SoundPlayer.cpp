@@ -6,7 +6,8 @@
 namespace tessary {
 namespace {
 
-constexpr Duration FEED_INTERVAL = 25ms;
+// A quarter of the output's buffer
+constexpr Duration FEED_INTERVAL = 10ms;
 
 } // namespace
 
