@@ -46,7 +46,11 @@ void VarnokMobile::onStartUpComplete() {
 }
 
 void VarnokMobile::onAppDeactivate() {
-    runGuarded([this] { _root->hub().saveLogsInMemory(); });
+    // The app is on its way out of sight, and a log that can't be written now is written next time.
+    try {
+        _root->hub().saveLogsInMemory();
+    } catch (...) {
+    }
     _window.stage().stop();
 }
 
@@ -63,10 +67,9 @@ void VarnokMobile::applicationExitHandler(const Cancelable& exit) {
 
 void VarnokMobile::uncaughtErrorHandler(const UncaughtError& error) {
     if (_root) {
-        _root->hub().addLog(LOG_LEVEL_CRITICAL,
-                            "VarnokMobile.uncaughtErrorHandler() - " +
-                                error.message.value_or("Unknown Error"),
-                            error.message ? error.details : "");
+        _root->hub().addLog(
+            LOG_LEVEL_CRITICAL,
+            "VarnokMobile.uncaughtErrorHandler() - " + error.message.value_or("Unknown Error"), "");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "hub/ErrorLog.h"
 
 #include "hub/HubParts.h"
+#include "platform/runtime/Trace.h"
 
 namespace tessary {
 
@@ -22,8 +23,11 @@ void ErrorLog::upload() {
 
 void ErrorLog::saveLogsHandler(const QueryResult<>& result) {
     _isWriting = false;
-    if (!result.ok())
+    // Logged, it would only wait in the same queue.
+    if (!result.ok()) {
+        trace(result.error.value_or(SqlError{}).message);
         return;
+    }
     _errorLogs.pop_front();
     saveLogsInMemory();
 }

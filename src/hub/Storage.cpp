@@ -98,6 +98,8 @@ void Storage::getPatchesHandler(const QueryResult<PatchList>& patches) {
 void Storage::getHelpHandler(const QueryResult<std::vector<HelpItem>>& help) {
     if (help.ok())
         _helpData = help.data;
+    for (const HelpItem& topic : _helpData)
+        trace(topic.toString());
     // No sooner: a quick amp or service would find the known amps, the catalogue or the library missing.
     _hub.account.setupWebserviceAccess();
     _hub.scanner.scanForAmps();

@@ -23,6 +23,7 @@ TEST_F(LibraryApp, AnErrorInATouchHandlerIsLoggedOnceAndTheAppGoesOn) {
     EXPECT_EQ(file.execAndGet("SELECT group_concat(level || ': ' || message, '|') FROM log").getString(),
               "Critical: VarnokMobile.uncaughtErrorHandler() - broken string|"
               "Critical: VarnokMobile.uncaughtErrorHandler() - Unknown Error");
+    EXPECT_EQ(file.execAndGet("SELECT count(*) FROM log WHERE data <> ''").getInt(), 0);
     uncaughtErrors.clear();
 }
 

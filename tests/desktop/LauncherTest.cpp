@@ -103,6 +103,14 @@ TEST_F(TheLauncher, AnswersEachCommandOfStandardInputAndGoesOnAfterAnError) {
     EXPECT_EQ(QImage(folder.filePath("my shot.png")).size(), QSize(1080, 1920));
 }
 
+TEST_F(TheLauncher, TracesTheHelpTopicsAsTheyLoad) {
+    const Outcome outcome = run({"--script", "-", "--verbose", "--amp", "none"}, "expect MENU\n");
+    EXPECT_THAT(
+        outcome.errors,
+        testing::IsSupersetOf({"atlasName:connect, title:Getting Connected, displayOrder:0, screenCount:4",
+                               "atlasName:preset, title:Using Presets, displayOrder:1, screenCount:4"}));
+}
+
 TEST_F(TheLauncher, StopsAScriptFileAtItsFirstError) {
     write("script.txt", "see\ntap NOTHING\nsee\n");
 

@@ -1,4 +1,5 @@
 #include "core/objects/PatchConflict.h"
+#include "platform/runtime/Trace.h"
 #include "tests/support/HubTest.h"
 
 #include <QFile>
@@ -90,11 +91,15 @@ using ErrorLog = StartUp;
 TEST_F(ErrorLog, EntriesAreWrittenOnceAndInOrderAndWaitOutAFailure) {
     start();
     sql("CREATE TRIGGER refusal BEFORE INSERT ON log WHEN new.message = 'two' BEGIN SELECT raise(ABORT, "
-        "'no'); END");
+        "'the disk is full'); END");
     for (const char* message : {"one", "two", "three"})
         hub->addLog(LOG_LEVEL_INFO, message);
+    setTracing(true);
+    testing::internal::CaptureStderr();
     hub->saveLogsInMemory();
     EXPECT_THAT(storedLog(), ElementsAre("Info|one"));
+    setTracing(false);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("the disk is full\n"));
 
     sql("DROP TRIGGER refusal");
     EXPECT_THAT(storedLog().filter("Info|"), ElementsAre("Info|one", "Info|two", "Info|three"));

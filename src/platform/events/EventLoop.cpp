@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 
 #include <atomic>
-#include <typeinfo>
 
 namespace tessary {
 namespace {
@@ -26,7 +25,7 @@ void runGuarded(const std::function<void()>& work) {
     try {
         work();
     } catch (const std::exception& error) {
-        report({QString::fromUtf8(error.what()), typeid(error).name()});
+        report({QString::fromUtf8(error.what())});
     } catch (...) {
         report({});
     }

@@ -9,10 +9,10 @@ namespace tessary {
 
 class ExtensionContext;
 
+// A C++ exception carries no stack trace, so there is nothing more to tell of it.
 struct UncaughtError {
     // Missing when what was thrown is no `std::exception`.
     std::optional<QString> message;
-    QString details;
 };
 
 // A listener calls `cancel` to keep the app from exiting, or a window from closing.
