@@ -66,7 +66,10 @@ TEST_F(Helpers, AnAlertCallsBackOnOkAndADelayedCallComesOnceOnTime) {
 
 TEST_F(Helpers, AnInstallIdIsAGroupedHashAndNeverRepeats) {
     EXPECT_EQ(GUID::fromSeed("abc"), "A9993E36-4706-816A-BA3E-25717850C26C");
-    EXPECT_NE(GUID::create(), GUID::create());
+    // The same millisecond and the same random number
+    QRandomGenerator first(7);
+    QRandomGenerator second(7);
+    EXPECT_NE(GUID::create(first), GUID::create(second));
 }
 
 TEST_F(Helpers, EachHostIsRecognisedEvenAnAndroidThatCallsItselfLinux) {

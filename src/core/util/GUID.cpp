@@ -3,17 +3,16 @@
 #include "platform/runtime/Runtime.h"
 
 #include <QCryptographicHash>
-#include <QRandomGenerator>
 
 #include <limits>
 
 namespace tessary::GUID {
 
-QString create() {
+QString create(QRandomGenerator& random) {
     static int counter = 0;
-    const double random = QRandomGenerator::system()->generateDouble() * std::numeric_limits<double>::max();
+    const double number = random.generateDouble() * std::numeric_limits<double>::max();
     return fromSeed(QString::number(Clock::dateTime().toMSecsSinceEpoch()) +
-                    Runtime::current().hostDescription().capabilities + QString::number(random, 'g', 17) +
+                    Runtime::current().hostDescription().capabilities + QString::number(number, 'g', 17) +
                     QString::number(counter++));
 }
 
