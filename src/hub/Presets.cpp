@@ -44,6 +44,9 @@ void Presets::togglePatchMode() {
 
 void Presets::setLibrary(PatchList patches) {
     _tessaryPatches = std::move(patches);
+    // The amp plays a slot of its own, with whatever edits the guitarist has made to it.
+    if (inAmpMode() && _libraryHasLoaded)
+        return;
     const PatchMode modeInForce = _patchMode;
     setPatchModeToTessaryAndForceReloadHelper();
     if (modeInForce == PatchMode::ZARN)

@@ -22,6 +22,7 @@ public:
     const PatchList& zarnPatches() const { return _zarnPatches; }
     const PatchList& tessaryPatches() const { return _tessaryPatches; }
     const PatchList& loadedPatches() const { return inAmpMode() ? _zarnPatches : _tessaryPatches; }
+    // In amp mode, once the library has first loaded, it only replaces the list: the amp and the screen stay.
     void setLibrary(PatchList patches);
     // The top bar follows; the dials wait for `displayActivePatch`.
     void replacePatch(PatchMode list, int index, PatchPtr patch);

@@ -4,6 +4,7 @@
 #include "services/TessaryService/SecureLocalSettings.h"
 #include "tests/support/AppTest.h"
 #include "tests/support/DatabaseTest.h"
+#include "tests/support/Hex.h"
 #include "tests/support/TestService.h"
 
 #include <QJsonArray>
@@ -223,6 +224,26 @@ TEST_P(BothPhonesEdit, AndEndWithThePresetThatTheUserChose) {
 INSTANTIATE_TEST_SUITE_P(Account, BothPhonesEdit,
                          testing::Values(std::pair("FROM SECOND", "From Second"),
                                          std::pair("FROM FIRST", "From First")));
+
+TEST_F(Account, ALogInWhileConnectedLeavesTheAmpAndItsEditedPresetAlone) {
+    amp.switchOn();
+    restart();
+    clock.advance(12s);
+    ASSERT_TRUE(screen.shows("PRESET"));
+    amp.send(hex("B0 46 7F"));
+    amp.clearReceived();
+
+    openProfile();
+    signUp();
+    logIn();
+    clock.settle();
+    leaveMenu();
+
+    EXPECT_THAT(service.requestsTo(UPLOAD), SizeIs(1));
+    EXPECT_THAT(amp.received(), IsEmpty());
+    EXPECT_EQ(amp.activePreset().control(70), 127);
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"PRESET", "00", "Amber Chime", "10.0", "SAVE"}));
+}
 
 TEST_F(Account, TheFactoryResetRestoresTheLibrary) {
     joinAccount();

@@ -3,8 +3,6 @@
 namespace tessary::test {
 namespace {
 
-using testing::Contains;
-
 class AmpSlots : public HubTest {
 protected:
     AmpSlots() : HubTest(HostKind::IOS) {}
@@ -138,14 +136,20 @@ TEST_F(AmpSlots, TheModeButtonKeepsTheIndexAndBringsTheAmpAlong) {
     EXPECT_THAT(takeSent(), ElementsAre(hex("C0 01"), sysEx("72 01 02")));
 }
 
-TEST_F(AmpSlots, ALibraryReloadLeavesTheAppInAmpMode) {
+TEST_F(AmpSlots, ALibraryReloadLeavesTheAmpAndItsEditedPresetAlone) {
     startConnected();
+    amp.send(hex("B0 46 7F"));
+    const PatchPtr edited = hub->activePatch();
     sql("UPDATE Patch SET name = 'Renamed' WHERE id = 8");
     hub->getPatchesFromDb();
 
-    EXPECT_THAT(takeSent(), Contains(hex("C0 00")));
+    EXPECT_THAT(takeSent(), IsEmpty());
     EXPECT_EQ(hub->tessaryPatches()[7]->name(), "Renamed");
-    EXPECT_EQ(screen.mainDials, hub->zarnPatches()[0]->preAmp());
+    EXPECT_EQ(hub->patchMode(), PatchMode::ZARN);
+    EXPECT_EQ(hub->activePatch(), edited);
+    EXPECT_TRUE(edited->isDirty());
+    EXPECT_EQ(amp.activePreset().control(70), 127);
+    EXPECT_EQ(screen.mainDials, edited->preAmp());
 }
 
 } // namespace
