@@ -35,14 +35,15 @@ void PatchEdits::togglePower(const Stage& stage) {
 
 void PatchEdits::selectActiveDeviceByName(const Stage& stage, const QString& name) {
     const PatchPtr patch = _hub.presets.editablePatch();
-    if (!patch)
+    // A selector that closes on the model that it opened on changes nothing, edits included.
+    if (!patch || (patch->device(stage) && patch->device(stage)->name == name))
         return;
-    const bool isChosenAlready = patch->device(stage) && patch->device(stage)->name == name;
-    const std::optional<int> position =
-        isChosenAlready ? std::nullopt : _hub.storage.catalogue().positionOfName(stage, name);
+    const std::optional<int> position = _hub.storage.catalogue().positionOfName(stage, name);
+    if (!position)
+        return;
     if (stage.isEffect())
-        changeEffect(*patch, stage, position);
-    else if (position)
+        changeEffect(*patch, stage, *position);
+    else
         updateForNewActiveDevice(*patch, stage, *position);
     showNewModel(stage);
 }
@@ -86,7 +87,7 @@ void PatchEdits::updateForNewActiveDevice(Patch& patch, const Stage& stage, int 
     sendNonMatchingDeviceValues(*patch.device(stage), previous.get());
 }
 
-void PatchEdits::changeEffect(Patch& patch, const Stage& stage, std::optional<int> position) {
+void PatchEdits::changeEffect(Patch& patch, const Stage& stage, int position) {
     // Values that were never edited are retained too, and win over what other presets have reported here.
     if (const DevicePtr previous = patch.device(stage)) {
         for (const ParameterPtr& parameter : previous->DeviceParameters)
@@ -95,15 +96,12 @@ void PatchEdits::changeEffect(Patch& patch, const Stage& stage, std::optional<in
     const QScopedValueRollback block(patch.blockSavedParamValueUpdates, true);
 
     const bool inLibraryMode = _hub.presets.inLibraryMode();
-    if (position)
-        updateForNewActiveDevice(patch, stage, *position);
-    if (!patch.device(stage))
-        return;
+    updateForNewActiveDevice(patch, stage, position);
     for (const ParameterPtr& parameter : patch.device(stage)->DeviceParameters) {
         if (inLibraryMode) {
             patch.matchSavedParamValues(*parameter);
             _hub.midiOut.sendParameter(*parameter, true);
-        } else if (position) {
+        } else {
             parameter->setSavedPatchParamValue(parameter->patchParamValue());
         }
     }

@@ -29,7 +29,7 @@ public:
 
 private:
     void updateForNewActiveDevice(Patch& patch, const Stage& stage, int position);
-    void changeEffect(Patch& patch, const Stage& stage, std::optional<int> position);
+    void changeEffect(Patch& patch, const Stage& stage, int position);
     void announceDeviceUpdate();
 
     HubParts& _hub;

@@ -248,16 +248,30 @@ TEST_F(DevicePanels, AnEffectThatTheLibraryLostOpensAndTakesAModel) {
     EXPECT_EQ(amp.received().at(0), hex("B0 4C 05"));
 }
 
-TEST_F(DevicePanels, ChoosingTheSameEffectAgainStillOffersToSaveItsEdits) {
-    startIn(PatchMode::ZARN);
+TEST_P(DevicePanelsInEitherMode, ASelectorThatClosesOnTheModelInUseSendsNothingAndKeepsTheEdits) {
+    const auto closeOnItsOwnModel = [this](const QString& model) {
+        screen.tap(model);
+        clock.advance(2s);
+    };
     screen.openPanel("FX");
     tapAndWait("REVERB");
     turn("Density", 300);
-    screen.tap("Pewter Plate");
-    clock.advance(2s);
-
+    closeOnItsOwnModel("Pewter Plate");
     EXPECT_THAT(screen.texts(), IsSupersetOf({"SAVE", "100", "75"}));
+    tapAndWait("@fx_close");
+    for (const auto& [effect, model] :
+         {std::pair("PEDAL", "Even Keel Comp"), {"MODULATION", "Lagoon Chorus"}, {"DELAY", "Fog Echo"}}) {
+        tapAndWait(effect);
+        closeOnItsOwnModel(model);
+        tapAndWait("@fx_close");
+    }
+    screen.closePanel();
+    screen.openPanel("AMP");
+    for (const QString model : {"Glass Harbour", "Smelter 100", "2x12 Belfry"})
+        closeOnItsOwnModel(model);
+
     EXPECT_THAT(amp.received(), ElementsAre(hex("B0 71 7F")));
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"SAVE", "Glass Harbour", "Smelter 100", "2x12 Belfry"}));
 }
 
 TEST_F(DevicePanels, TheyAreBlankAndDeadUntilTheSlotIsRead) {

@@ -68,6 +68,20 @@ TEST_F(Editing, InAmpModeOnlyTheModelIsSentAndChoosingItAgainHidesNoEdit) {
     EXPECT_EQ(parameter(REVERB_STAGE, "Decay").savedPatchParamValue(), 10);
 }
 
+TEST_F(Editing, ChoosingTheModelThatEachStageHasAlreadySendsAndRedrawsNothing) {
+    startConnectedInLibraryMode();
+    midiArrives(hex("B0 6E 7F"));
+    screen.mainDials = nullptr;
+    screen.redrawn.clear();
+    for (const Stage& stage : stages)
+        hub->selectActiveDeviceByName(stage, hub->activePatch()->device(stage)->name);
+
+    EXPECT_THAT(takeSent(), IsEmpty());
+    EXPECT_THAT(screen.redrawn, IsEmpty());
+    EXPECT_EQ(screen.mainDials, nullptr);
+    EXPECT_TRUE(hub->activePatch()->isDirty());
+}
+
 TEST_F(Editing, ASlotThatIsNotReadYetCannotBeEdited) {
     startConnected();
     const ParameterPtr staleDial = hub->activePatch()->preAmp()->DeviceParameters[0];
