@@ -80,6 +80,44 @@ TEST_P(OnAPhone, ADraggedDialChangesTheAmpAndBringsUpSave) {
     EXPECT_THAT(screen.texts(), IsSupersetOf({"10.0", "SAVE"}));
 }
 
+TEST_P(OnAPhone, OnceTheNumberPadIsUpTheFingerMovesNothingAndCancelLeavesAllAsItWas) {
+    startAndConnect();
+    const QPointF gain = screen.middleOf("Gain") - QPointF(0, 100);
+    // Leaves the finger down, with the pad up.
+    const auto holdForThePad = [&](int nudges) {
+        screen.press(gain);
+        clock.advance(300ms);
+        for (int step = 1; step <= nudges; ++step)
+            screen.move(gain - QPointF(0, step));
+        clock.advance(3s);
+        EXPECT_TRUE(screen.shows("CANCEL"));
+    };
+
+    holdForThePad(0);
+    screen.move(gain - QPointF(0, 150));
+    screen.move(gain - QPointF(0, 200));
+    screen.release();
+    EXPECT_THAT(amp.received(), IsEmpty());
+    screen.tap("CANCEL");
+    EXPECT_THAT(amp.received(), IsEmpty());
+
+    // The amp heard this nudge before the pad came up.
+    holdForThePad(4);
+    screen.release();
+    screen.tap("CANCEL");
+    EXPECT_THAT(amp.received(), ElementsAre(hex("B0 46 5B"), hex("B0 46 5A")));
+    EXPECT_TRUE(screen.shows("7.1"));
+    EXPECT_FALSE(screen.shows("SAVE"));
+    amp.clearReceived();
+
+    holdForThePad(0);
+    screen.move(gain - QPointF(0, 150));
+    screen.release();
+    screen.play("tap 2\ntap 5\ntap OK");
+    EXPECT_THAT(amp.received(), ElementsAre(hex("B0 46 20")));
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"2.5", "SAVE"}));
+}
+
 TEST_P(OnAPhone, AKnobTurnedOnTheAmpOffersSaveUntilItIsTurnedBack) {
     amp.slot(0).setControl(70, 64);
     startAndConnect();

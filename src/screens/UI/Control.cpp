@@ -167,11 +167,16 @@ void Control::sendControlUpdateToAmpForSliderValue() {
     report(_slider->setting());
 }
 
+// From here on the value is the pad's to set: the finger moves nothing more, and the amp is told to forget
+// the little that it may have heard, so that CANCEL leaves everything as it was before the touch.
 void Control::onLongPress() {
     if (_hold->lastStep > MAX_TOUCHPAD_DISPLAY_MOVEMENT ||
         std::abs(_slider->setting() - _hold->startSetting) >= MAX_TOUCHPAD_VALUE_CHANGE)
         return;
-    _slider->disposeTemporarily();
+    const Hold hold = *_hold;
+    dropHold();
+    if (hold.reported)
+        report(hold.startSetting);
     bubbleEvent(NumberPad::EVENT_DISPLAY_NUMBER_PAD, this);
 }
 
