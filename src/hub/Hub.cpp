@@ -116,6 +116,10 @@ bool Hub::checkCanSaveToAmp() const {
     return _parts->saver.checkCanSaveToAmp();
 }
 
+void Hub::saveDialogClosed() {
+    _parts->replies.saveDialogClosed();
+}
+
 bool Hub::isConnectedToAmp() const {
     return _parts->connection.isConnectedToAmp();
 }

@@ -75,6 +75,8 @@ public:
     void lookUpAmpSlot(int slot);
     // Shows the alert when no amp is connected.
     bool checkCanSaveToAmp() const;
+    // What the amp sent while the dialog was open comes into view.
+    void saveDialogClosed();
 
     // The connection
     bool isConnectedToAmp() const;

@@ -57,11 +57,23 @@ void Presets::setLibrary(PatchList patches) {
 }
 
 void Presets::replacePatch(PatchMode list, int index, PatchPtr patch) {
+    storePatch(list, index, std::move(patch));
+    if (list == _patchMode)
+        _hub.screen.ReloadPatchScroller();
+}
+
+void Presets::storePatch(PatchMode list, int index, PatchPtr patch) {
     (list == PatchMode::ZARN ? _zarnPatches : _tessaryPatches).at(index) = std::move(patch);
-    if (list != _patchMode)
+    if (list == _patchMode)
+        watchActivePatch();
+}
+
+void Presets::showAmpSlots(const std::bitset<AMP_SLOT_COUNT>& stored) {
+    if (!inAmpMode())
         return;
-    watchActivePatch();
     _hub.screen.ReloadPatchScroller();
+    if (stored[_activePatchIndex])
+        displayActivePatch();
 }
 
 void Presets::forgetAmpSlot(int slot) {

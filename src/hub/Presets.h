@@ -4,6 +4,8 @@
 #include "core/enums/PatchMode.h"
 #include "core/objects/Patch.h"
 
+#include <bitset>
+
 namespace tessary {
 
 struct HubParts;
@@ -26,6 +28,10 @@ public:
     void setLibrary(PatchList patches);
     // The top bar follows; the dials wait for `displayActivePatch`.
     void replacePatch(PatchMode list, int index, PatchPtr patch);
+    // The top bar waits too, for `showAmpSlots`.
+    void storePatch(PatchMode list, int index, PatchPtr patch);
+    // In amp mode the top bar takes in the amp's slots, and the dials the active one if it is among these.
+    void showAmpSlots(const std::bitset<AMP_SLOT_COUNT>& stored);
     // The slot, or every slot, goes back to unread.
     void forgetAmpSlot(int slot);
     void forgetAmpSlots();

@@ -66,28 +66,44 @@ void SysExReplies::HandleMidiSysExPatchSet(ByteSpan dump) {
         return;
     const PatchPtr patch = MidiUtil::CreatePatchFromSysEx(dump, _hub.storage.catalogue());
     const SaveDialog* dialog = _hub.screen.patchEditor();
+    const int answeredEntry = isActivePatch ? PatchGetQueue::ACTIVE_PATCH : slot;
     if (patch->isValid() && dialog && !dialog->undoPressed)
-        return showInSaveDialog(patch);
+        return showInSaveDialog(patch, answeredEntry);
 
-    _hub.queue.remove(isActivePatch ? PatchGetQueue::ACTIVE_PATCH : slot);
+    _hub.queue.remove(answeredEntry);
     if (!patch->isValid())
         logUnreadableDump(slot);
     else if (_hub.presets.inAmpMode())
         applyDump(patch, isActivePatch);
 }
 
-// A look at a slot must not cost the edits in it, which the dialog may yet be closed without saving.
-void SysExReplies::showInSaveDialog(const PatchPtr& patch) {
+// The dialog shows the slot's name, and may have been opened for a slot that had not been read. But nothing
+// moves under it: the top bar and the dials wait for it to close. A look at a slot must not cost the edits in
+// it either, which the dialog may yet be closed without saving.
+void SysExReplies::showInSaveDialog(const PatchPtr& patch, int answeredEntry) {
+    _hub.queue.remove(answeredEntry);
+    _hub.queue.dumpApplied();
     Presets& presets = _hub.presets;
     const int slot = patch->number();
-    if (presets.zarnPatches()[slot]->isDirty()) {
-        presets.zarnPatches()[slot]->setName(patch->name());
-    } else {
-        presets.replacePatch(PatchMode::ZARN, slot, patch);
-        if (presets.activePatch() == patch)
-            presets.displayActivePatch();
-    }
+    const PatchPtr& stored = presets.zarnPatches()[slot];
+    if (stored->isDirty())
+        stored->setName(patch->name());
+    else if (stored == presets.activePatch() && stored->isValid())
+        _heldUnderDialog[slot] = {patch, stored};
+    else
+        presets.storePatch(PatchMode::ZARN, slot, patch);
+    _arrivedUnderDialog.set(slot);
     _hub.screen.patchEditor()->presetLookUpResponse(slot);
+}
+
+void SysExReplies::saveDialogClosed() {
+    Presets& presets = _hub.presets;
+    for (const auto& [slot, held] : std::exchange(_heldUnderDialog, {})) {
+        if (presets.zarnPatches()[slot] == held.replaces && !held.replaces->isDirty())
+            presets.storePatch(PatchMode::ZARN, slot, held.dump);
+    }
+    if (const std::bitset<AMP_SLOT_COUNT> arrived = std::exchange(_arrivedUnderDialog, {}); arrived.any())
+        presets.showAmpSlots(arrived);
 }
 
 void SysExReplies::applyDump(const PatchPtr& patch, bool isActivePatch) {

@@ -5,6 +5,7 @@
 #include "core/util/FirmwareUpdate.h"
 
 #include <bitset>
+#include <map>
 
 namespace tessary {
 
@@ -16,17 +17,28 @@ public:
 
     void handleSysExMessage(ByteSpan message);
     FirmwareUpdate& firmware() { return _firmware; }
+    // The slots that came while the save dialog was open are taken in.
+    void saveDialogClosed();
 
 private:
+    // A dump of the active slot that waits for the dialog to close, unless the slot is replaced or edited
+    // meanwhile.
+    struct HeldDump {
+        PatchPtr dump;
+        PatchPtr replaces;
+    };
+
     void namesReceived(ByteSpan reply, int count);
     void HandleMidiSysExPatchSet(ByteSpan dump);
-    void showInSaveDialog(const PatchPtr& patch);
+    void showInSaveDialog(const PatchPtr& patch, int answeredEntry);
     void applyDump(const PatchPtr& patch, bool isActivePatch);
     void logUnreadableDump(int slot);
 
     HubParts& _hub;
     FirmwareUpdate _firmware;
     std::bitset<AMP_SLOT_COUNT> _loggedAsUnreadable;
+    std::bitset<AMP_SLOT_COUNT> _arrivedUnderDialog;
+    std::map<int, HeldDump> _heldUnderDialog;
 };
 
 } // namespace tessary

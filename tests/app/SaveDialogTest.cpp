@@ -287,6 +287,26 @@ TEST_F(SavePreset, AProgramChangeOrALibraryReloadChangesNeitherThePresetNorItsSl
     EXPECT_THAT(slotsNamed("Amber Chime"), ElementsAre("0"));
 }
 
+TEST_F(SavePreset, UnderTheDialogTheAmpsPresetButtonsCostOneReadEachAndMoveNothingUntilItCloses) {
+    amp.slot(1).setName("Renamed On Stage");
+    editAndOpen();
+    amp.send(hex("C0 01"));
+    clock.advance(8s);
+    EXPECT_THAT(sent(), ElementsAre("read 2", "read 1"));
+    EXPECT_FALSE(screen.shows("Renamed On Stage"));
+    amp.send(hex("C0 2A"));
+    clock.advance(8s);
+    EXPECT_THAT(sent(), ElementsAre("read 42", "read 43", "read 41"));
+    EXPECT_FALSE(screen.shows("Gain")) << "the dials wait for the dialog to close";
+
+    tapAndWait("@fx_close");
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"42", "Cinder Rumble", "Gain"}));
+    EXPECT_FALSE(screen.shows("SAVE"));
+    EXPECT_EQ(hub().zarnPatches()[1]->name().trimmed(), "Renamed On Stage");
+    EXPECT_TRUE(hub().zarnPatches()[0]->isDirty());
+    EXPECT_THAT(sent(), IsEmpty());
+}
+
 TEST_F(SavePreset, WithoutTheAmpItsBoxIsUntickedAndOnlyTheLibraryTakesThePreset) {
     editAndOpen();
     screen.tap("LIBRARY");

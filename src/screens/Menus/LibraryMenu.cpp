@@ -71,8 +71,10 @@ void LibraryMenu::showPatchEditor(const PatchPtr& patch) {
 }
 
 void LibraryMenu::hidePatchEditor(const PatchPtr& patchToRedraw) {
-    if (_patchEditor)
+    if (_patchEditor) {
         _patchEditor->dispose();
+        _hub.saveDialogClosed();
+    }
     if (patchToRedraw)
         patchToRedraw->ForceRefreshEvent();
 }
