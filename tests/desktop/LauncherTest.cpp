@@ -104,7 +104,11 @@ TEST_F(TheLauncher, AnswersEachCommandOfStandardInputAndGoesOnAfterAnError) {
 }
 
 TEST_F(TheLauncher, TracesTheHelpTopicsAsTheyLoad) {
-    const Outcome outcome = run({"--script", "-", "--verbose", "--amp", "none"}, "expect MENU\n");
+    // The help screen lists the topics only once they have loaded.
+    const Outcome outcome =
+        run({"--script", "-", "--verbose", "--amp", "none"},
+            "expect MENU\ndrag 605 1020 300 1020 200\ntap HELP\nexpect \"Getting Connected\"\n");
+    EXPECT_THAT(outcome.output, ElementsAre("ok", "ok", "ok", "ok"));
     EXPECT_THAT(
         outcome.errors,
         testing::IsSupersetOf({"atlasName:connect, title:Getting Connected, displayOrder:0, screenCount:4",
