@@ -1,10 +1,11 @@
 #include "desktop/Launcher.h"
 
+#include "desktop/WidgetsModule.h"
 #include "desktop/script/ScriptPlayer.h"
 #include "desktop/script/ScriptSource.h"
 #include "platform/events/EventLoop.h"
+#include "platform/runtime/Module.h"
 
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -16,19 +17,9 @@ namespace {
 // Leaves room for the window's frame.
 constexpr double SHARE_OF_SCREEN = 0.94;
 
-void showFileDialog(const FileRequest& request, Callback<QStringList> chosen) {
-    // Qt reads the patterns out of the label.
-    const QString filter = request.filterLabel.contains(request.filterPattern)
-                               ? request.filterLabel
-                               : request.filterLabel + " (" + request.filterPattern + ')';
-    auto* dialog = new QFileDialog(nullptr, request.title, QDir::homePath(), filter);
-    dialog->setFileMode(request.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setModal(true);
-    QObject::connect(dialog, &QDialog::finished, [dialog, chosen = std::move(chosen)](int result) mutable {
-        post(std::move(chosen).bind(result == QDialog::Accepted ? dialog->selectedFiles() : QStringList()));
-    });
-    dialog->show();
+void browseWithDialog(const FileRequest& request, Callback<QStringList> chosen) {
+    moduleFunction<decltype(showFileDialog)>("widgets", "showFileDialog")(
+        request, [chosen](const QStringList& files) { post(Callback(chosen).bind(files)); });
 }
 
 } // namespace
@@ -42,9 +33,8 @@ Launcher::Launcher(const Options& options)
     _phone.setServiceAddress(options.service ? *options.service : _service->address());
     if (!options.headless)
         _sound.emplace();
-    // A script answers file dialogs itself.
-    if (!options.headless && !options.script)
-        _phone.setFileDialog(showFileDialog);
+    if (options.showsFileDialogs())
+        _phone.setFileDialog(browseWithDialog);
 
     _app.emplace(options.host, _ampRig.audioRoutes(), _secrets, options.size);
     if (options.headless)

@@ -20,6 +20,9 @@ struct Options {
     // Takes the arguments after the program's name; throws a `LaunchError`.
     static Options parse(const QStringList& arguments);
 
+    // A script answers file dialogs itself, and without a window there is nobody to show one to.
+    bool showsFileDialogs() const { return !headless && !script; }
+
     HostKind host = HostKind::Android;
     AmpChoice amp;
     // Missing for the simulated service.

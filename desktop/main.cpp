@@ -1,8 +1,9 @@
 #include "desktop/Launcher.h"
+#include "desktop/WidgetsModule.h"
 #include "desktop/script/ScriptSource.h"
+#include "platform/runtime/Module.h"
 #include "platform/runtime/Trace.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -59,8 +60,14 @@ int launch(const QStringList& arguments, char* program) {
     const auto lock = claimDataFolder(options.dataDirectory);
 
     int argumentCount = 1;
-    const QApplication application(argumentCount, &program);
-    QApplication::setQuitOnLastWindowClosed(false);
+    std::unique_ptr<QGuiApplication> application;
+    if (options.showsFileDialogs()) {
+        moduleFunction<decltype(makeWidgetApplication)>("widgets", "makeWidgetApplication")(
+            argumentCount, &program, application);
+    } else {
+        application = std::make_unique<QGuiApplication>(argumentCount, &program);
+    }
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     return Launcher(options).run(script.get());
 }
 

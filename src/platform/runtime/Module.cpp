@@ -1,13 +1,23 @@
 #include "platform/runtime/Module.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibrary>
 
 namespace tessary {
+namespace {
+
+// The module that makes the application object is looked for before Qt can say where the program lies.
+QString programFolder() {
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                        : QFileInfo(QFileInfo("/proc/self/exe").symLinkTarget()).path();
+}
+
+} // namespace
 
 QFunctionPointer resolveInModule(const char* module, const char* function) {
     QLibrary library;
-    for (const QString& folder : {QCoreApplication::applicationDirPath(), QString(TESSARY_BUILD_DIR)}) {
+    for (const QString& folder : {programFolder(), QString(TESSARY_BUILD_DIR)}) {
         library.setFileName(folder + "/modules/" + module + ".so");
         if (const QFunctionPointer found = library.resolve(function))
             return found;
