@@ -6,9 +6,25 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <mutex>
+
 namespace tessary {
+namespace {
+
+// The first import of Qt Quick in the process registers all of its types, which takes about as long as
+// building the screens. Any thread may do it, and the registry is shared, so an engine of its own does it
+// meanwhile.
+void registerQuickTypes() {
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nItem {}", {});
+}
+
+} // namespace
 
 DisplayStage::DisplayStage(QSize size) {
+    static std::once_flag registration;
+    std::call_once(registration, [this] { _typeRegistration = std::jthread(registerQuickTypes); });
     setSize(size);
     setTransformOrigin(TopLeft);
 }
@@ -94,8 +110,11 @@ int DisplayStage::touchCountOn(const DisplayObject& object) const {
 }
 
 QQuickItem* DisplayStage::createQmlItem(const char* qml, QQuickItem& parent) {
-    if (!_engine)
+    if (!_engine) {
+        if (_typeRegistration.joinable())
+            _typeRegistration.join();
         _engine = std::make_unique<QQmlEngine>();
+    }
     QQmlComponent*& component = _components[qml];
     if (!component) {
         component = new QQmlComponent(_engine.get(), _engine.get());

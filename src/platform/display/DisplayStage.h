@@ -4,6 +4,8 @@
 #include "platform/Current.h"
 #include "platform/display/DisplayObject.h"
 
+#include <thread>
+
 class QQmlComponent;
 class QQmlEngine;
 
@@ -48,6 +50,8 @@ private:
     std::unique_ptr<QQmlEngine> _engine;
     std::map<std::string_view, QQmlComponent*> _components;
     std::vector<std::unique_ptr<DisplayObject>> _disposed;
+    // The first stage's, until its engine is made.
+    std::jthread _typeRegistration;
 };
 
 } // namespace tessary
