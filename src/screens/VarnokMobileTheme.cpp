@@ -4,6 +4,7 @@
 #include "platform/display/DisplayStage.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QResource>
 
 namespace tessary {
@@ -99,6 +100,9 @@ constexpr InputStyle TEXT_INPUTS[] = {
 
 void loadFonts() {
     [[maybe_unused]] static const bool loaded = [] {
+        // This comes before the app lays out any text. Told that the fonts have changed, the windows would
+        // throw away every font engine at their next frame and lay out every text again.
+        const QSignalBlocker quiet(qGuiApp);
         for (const char* face : {"Light", "Regular", "Italic", "Medium", "Bold"}) {
             // Given the file's name, Qt would make two copies of it. This way it is read in place.
             const QResource file(QString(":/fonts/Roboto-%1.ttf").arg(face));
