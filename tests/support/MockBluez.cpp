@@ -45,7 +45,7 @@ void startBus() {
 
 MockBluez::MockBluez() {
     startBus();
-    QObject::connect(&_mock, &QProcess::readyReadStandardOutput, [this] { readMock(); });
+    _reading = QObject::connect(&_mock, &QProcess::readyReadStandardOutput, [this] { readMock(); });
     _mock.setStandardErrorFile(QProcess::nullDevice());
     // Debian's interpreter, which has the mock's packages.
     startChild(
@@ -57,6 +57,8 @@ MockBluez::MockBluez() {
 }
 
 MockBluez::~MockBluez() {
+    // Waiting for the mock reads its output, and an answer to what the phone wrote last would find it gone.
+    QObject::disconnect(_reading);
     _mock.terminate();
     _mock.waitForFinished();
 }

@@ -41,6 +41,7 @@ private:
     void readMock();
 
     QProcess _mock;
+    QMetaObject::Connection _reading;
     bool _ready = false;
     std::map<QString, AmpLine> _amps;
     QSet<QString> _linked;
