@@ -31,6 +31,16 @@ QJsonValue TestService::lastBodySentTo(const QByteArray& path) const {
     return QJsonDocument::fromJson('[' + requests.at(requests.size() - 1).body + ']').array().at(0);
 }
 
+std::vector<ServiceReply> TestService::repliesFrom(const QByteArray& path) const {
+    const std::scoped_lock lock(_mutex);
+    std::vector<ServiceReply> matching;
+    for (std::size_t i = 0; i < _replies.size(); ++i) {
+        if (_requests[i].path == path)
+            matching.push_back(_replies[i]);
+    }
+    return matching;
+}
+
 void TestService::answerNext(const QByteArray& path, ServiceReply reply) {
     const std::scoped_lock lock(_mutex);
     _cannedReplies.emplace(path, std::move(reply));
@@ -39,6 +49,7 @@ void TestService::answerNext(const QByteArray& path, ServiceReply reply) {
 void TestService::forget() {
     const std::scoped_lock lock(_mutex);
     _requests.clear();
+    _replies.clear();
     _cannedReplies.clear();
 }
 
@@ -67,6 +78,7 @@ ServiceReply TestService::intercept(const ServiceRequest& request, const Loopbac
     const auto canned = _cannedReplies.lower_bound(request.path);
     const bool isCanned = canned != _cannedReplies.end() && canned->first == request.path;
     ServiceReply reply = isCanned ? _cannedReplies.extract(canned).mapped() : service(request);
+    _replies.push_back(reply);
     if (request.path == _pathToStall) {
         _pathToStall.clear();
         _stalling = true;

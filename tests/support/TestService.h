@@ -23,6 +23,8 @@ public:
     std::vector<ServiceRequest> requests() const;
     std::vector<ServiceRequest> requestsTo(const QByteArray& path) const;
     QJsonValue lastBodySentTo(const QByteArray& path) const;
+    // What the app was answered, canned or not, oldest first.
+    std::vector<ServiceReply> repliesFrom(const QByteArray& path) const;
 
     // The next request to that path gets this reply, and never reaches the service.
     void answerNext(const QByteArray& path, ServiceReply reply);
@@ -42,6 +44,7 @@ private:
     mutable std::mutex _mutex;
     std::condition_variable _released;
     std::vector<ServiceRequest> _requests;
+    std::vector<ServiceReply> _replies;
     std::multimap<QByteArray, ServiceReply> _cannedReplies;
     QByteArray _pathToStall;
     std::atomic<bool> _stalling = false;

@@ -1,10 +1,14 @@
 #include "tests/soak/fuzz/FuzzTargets.h"
 
 #include "core/util/DateTimeUtil.h"
+#include "core/util/MidiUtil.h"
+#include "hub/AccountActions.h"
 #include "hub/Hub.h"
+#include "native/songpicker/MediaLibrary.h"
 #include "services/TessaryService/PatchSyncManager.h"
 #include "services/TessaryService/RequestBodies.h"
 #include "services/TessaryService/ServiceReplies.h"
+#include "services/TessaryService/TessaryClient.h"
 #include "services/nativeextensions/SongPicker.h"
 #include "services/practice/MusicPlayer.h"
 #include "services/practice/PlaylistManager.h"
@@ -15,6 +19,17 @@ namespace {
 
 // One beat of the queue that reads the amp's slots.
 constexpr Duration BEAT = 200ms;
+// The names come in threes, five requests a second.
+constexpr Duration TIME_TO_READ_THE_AMP = 12s;
+
+QByteArrayList withoutRepeats(const QByteArrayList& inputs) {
+    QByteArrayList kept;
+    for (const QByteArray& input : inputs) {
+        if (!kept.contains(input))
+            kept << input;
+    }
+    return kept;
+}
 
 class AppTarget : public FuzzTarget {
 public:
@@ -57,24 +72,24 @@ public:
     }
 
 protected:
+    // What the simulated amp answers to the requests that the app made while it started, and to the others
+    // that it can make, together with what a guitarist does on the amp's front panel.
     QByteArrayList ampMessages() {
-        const auto reply = [](const char* head, const QByteArray& data = {}) {
-            return QByteArray::fromHex("F0 00 21 15 30 01 7F") + QByteArray::fromHex(head) + data + '\xF7';
-        };
-        const SimulatedPreset::Data& data = it.amp.slot(7).data();
-        const QByteArray preset = QByteArrayView(data.data(), std::ssize(data)).toByteArray();
-        const QByteArray name = preset.first(SimulatedPreset::NAME_LENGTH);
-        QByteArrayList messages{
-            reply("72 03 01", preset),
-            reply("73 03 00", preset),
-            reply("72 07 05", name),
-            reply("72 08 03", name.repeated(3)),
-            reply("72 06 5A", name.repeated(9)),
-            reply("72 05"),
-            reply("11 01", "ZS00000001" + QByteArray::fromHex("0100 0100 02 0101000104 2101000101 00")),
-            reply("62 03 04", "V2.5      "),
-            reply("21 01 02 00"),
-            reply("26 00 20")};
+        const Patch& patch = *it.hub().tessaryPatches().at(9);
+        std::vector<Bytes> requests = it.amp.received();
+        requests.insert(requests.end(),
+                        {MidiUtil::BuildSysExForGetPatch(7), MidiUtil::BuildSysExForPatchSet(patch),
+                         MidiUtil::BuildSysExForActivePatchSet(patch),
+                         MidiUtil::BuildSysEx({MidiCodes::SYSEX_COMMAND_PATCH_1_INDEXED,
+                                               MidiCodes::SYSEX_COMMAND_PATCH_2_GET_NAME, 5}),
+                         MidiUtil::BuildSysEx({MidiCodes::SYSEX_COMMAND_PATCH_1_INDEXED,
+                                               MidiCodes::SYSEX_COMMAND_PATCH_2_GET_9_NAMES, 90})});
+        SimulatedAmp twin(it.amp.identity);
+        QByteArrayList messages = answers(twin, requests);
+        twin.faults.refusesStores = true;
+        messages << answers(twin, {MidiUtil::BuildSysExForPatchSet(patch)});
+        messages << firmwareUpdateAnswers(twin);
+        messages = withoutRepeats(messages);
         for (const char* shortOnes : {"B0 46 7F B0 4D 10", "B0 1F 02 B0 3F 2C", "B0 52 03 B0 4C 02 B0 4B 00",
                                       "C0 05 C0 65 C0 6C", "B0 34 01 A0 28 03", "B0 34 00"})
             messages << QByteArray::fromHex(shortOnes);
@@ -82,6 +97,29 @@ protected:
     }
 
 private:
+    static QByteArrayList answers(SimulatedAmp& amp, const std::vector<Bytes>& requests) {
+        const Owner listener;
+        QByteArrayList answers;
+        amp.accept({&listener,
+                    [&](const Bytes& answer) {
+                        answers << QByteArrayView(answer.data(), std::ssize(answer)).toByteArray();
+                    }},
+                   {});
+        for (const Bytes& request : requests)
+            amp.receive(request, true);
+        return answers;
+    }
+
+    // The boot loader's answers to an image of one page.
+    QByteArrayList firmwareUpdateAnswers(SimulatedAmp& amp) {
+        const Bytes image{0x12, 0x80, 0xFF, 0x00};
+        answers(amp, {MidiUtil::BuildSysExForForceBootloader()});
+        it.clock.advance(SimulatedAmp::RESTART_TIME);
+        return answers(amp,
+                       {MidiUtil::BuildSysExForFirmwareUpdateRequest(SimulatedBootLoader::MCU, image.size()),
+                        MidiUtil::BuildSysExForFirmwarePage(image)});
+    }
+
     const StoredLibrary _library = it.storedLibrary();
     int _checks = 0;
 };
@@ -113,9 +151,26 @@ struct StatusCodes : AmpSideTarget {
             "[MidiMsg]\xB0\x46\xC0\x80",
             "[CharUpdate]<0734594A-A8E7-4B1A-A6B1-CD5243059A57>:\xC0\x05",
             "songFinished\t\ncancelledSongPicker\t\nbluetoothEnabled\ttrue\nsongUnreadable\tGone"};
+        codes << textsOfAReconnection();
         for (const QByteArray& message : ampMessages())
             codes << "[MidiMsg]" + message;
-        return codes;
+        return withoutRepeats(codes);
+    }
+
+    // What the link tells the app while it finds the amp, connects and reads it.
+    QByteArrayList textsOfAReconnection() {
+        Owner listener;
+        QByteArrayList texts;
+        it.rig.link().addEventListener(ExtensionContext::STATUS, &listener,
+                                       [&](const StatusEvent& event) { texts << event.code.toLatin1(); });
+        Hub& hub = it.hub();
+        hub.disconnectAmp();
+        hub.scanForAmps();
+        it.clock.settle();
+        const auto listed = std::ranges::find(hub.ampsDetected(), it.amp.identity.name, &Amp::name);
+        hub.connectAmp(static_cast<int>(listed - hub.ampsDetected().begin()));
+        it.clock.advance(TIME_TO_READ_THE_AMP);
+        return texts;
     }
 
     void deliver(const QByteArray& input) override {
@@ -151,30 +206,64 @@ struct ServiceAnswers : AppTarget {
             verdict.PatchConflictStatus = PatchConflictStatus{status++};
             replies << "0 " + RequestBodies::toJson({verdict});
         }
-        return replies;
+        return withoutRepeats(replies << theServicesOwnReplies());
     }
 
     void deliver(const QByteArray& input) override {
         if (input.size() < 2)
             return;
-        const int request = static_cast<std::uint8_t>(input[0] - '0') % 5;
+        const std::size_t request = static_cast<std::uint8_t>(input[0] - '0') % SERVICE_PATHS.size();
         it.service.answerNext(SERVICE_PATHS.at(request), {input[1] == ' ' ? 200 : 400, input.mid(2)});
-        PatchSyncManager& manager = *it.hub().patchSyncManager();
-        if (request == 1)
-            TessaryClient::getInstance().getAuthToken(OtherPhone::EMAIL, OtherPhone::PASSWORD, {});
-        else if (request == 2)
-            manager.startServerSyncTest();
-        else if (request == 4)
-            manager.resetPatchesToFactoryPresets();
-        else
-            manager.startPatchesSync();
-        it.clock.settle();
+        ask(request);
         // Each of a conflict's three answers gets its turn.
         it.tapIfShown(
             std::array{"Keep Local Preset", "Keep Preset from Other Phone", "-"}.at(input.size() % 3));
         it.dismissAlerts();
         it.service.forget();
-        EXPECT_FALSE(manager.isSyncInProgress());
+        EXPECT_FALSE(it.hub().patchSyncManager()->isSyncInProgress());
+    }
+
+private:
+    // Makes the request to that path, as the app does, and waits for the answer.
+    void ask(std::size_t request) {
+        PatchSyncManager& manager = *it.hub().patchSyncManager();
+        TessaryClient& client = TessaryClient::getInstance();
+        if (request == 1)
+            client.getAuthToken(OtherPhone::EMAIL, OtherPhone::PASSWORD, {});
+        else if (request == 2)
+            manager.startServerSyncTest();
+        else if (request == 4)
+            manager.resetPatchesToFactoryPresets();
+        else if (request == 5)
+            AccountActions::signUp({"lin@example.org", "barre chord", "barre chord", "Lin", "Lark"}, {});
+        else if (request == 6)
+            client.postLogs({{LOG_LEVEL_ERROR, "The amp sent a preset that can't be read.", "Slot 3"}});
+        else
+            manager.startPatchesSync();
+        it.clock.settle();
+    }
+
+    // What the service answered while the app started, and to a request of every kind after another phone
+    // has changed a preset. The second sign-up is refused.
+    QByteArrayList theServicesOwnReplies() {
+        it.otherPhone.saves({OtherPhone::copyOf(*it.hub().tessaryPatches().at(9), 9, "Remote")});
+        for (std::size_t request = 0; request < SERVICE_PATHS.size(); ++request) {
+            ask(request);
+            it.tapIfShown("Keep Preset from Other Phone");
+            it.dismissAlerts();
+        }
+        ask(5);
+        TessaryClient::getInstance().getAuthToken(OtherPhone::EMAIL, "wrong password", {});
+        it.clock.settle();
+        it.dismissAlerts();
+
+        QByteArrayList replies;
+        for (std::size_t request = 0; request < SERVICE_PATHS.size(); ++request) {
+            for (const ServiceReply& reply : it.service.repliesFrom(SERVICE_PATHS.at(request)))
+                replies << QByteArray::number(request) + (reply.status == 200 ? ' ' : '!') + reply.body;
+        }
+        it.service.forget();
+        return replies;
     }
 };
 
@@ -186,8 +275,11 @@ struct SongRecords : AppTarget {
         it.phone.setFileDialog([](const FileRequest&, const Callback<QStringList>&) {});
     }
 
+    // The first is the record of a song as the phone's own picker sends it.
     QByteArrayList seeds() override {
+        const QTemporaryDir artwork;
         return {
+            importSong(it.song, artwork.path()).record.toUtf8(),
             R"({"ID": "7", "title": "Low Tide", "artist": "Moth Lantern", "duration": 215.9, "url": "x"})",
             R"({"ID": 1e40, "title": null, "duration": "-3", "album": ["\u0000\ud800"]})",
             R"({"ID": "../a", "duration": 99999999999, "url": ")" + it.song.toUtf8() + "\"}", ""};

@@ -14,7 +14,8 @@ class FuzzTarget {
 public:
     virtual ~FuzzTarget() = default;
 
-    // Inputs that make sense, for mutations to start from.
+    // Inputs that make sense, for mutations to start from: mostly what the simulated amp, link and service
+    // say while the app goes through its paces.
     virtual QByteArrayList seeds() = 0;
     virtual void feed(const QByteArray& input) = 0;
     // What takes too long to be checked after every input.
