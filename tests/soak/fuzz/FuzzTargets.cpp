@@ -187,6 +187,9 @@ struct StatusCodes : AmpSideTarget {
 
 // A digit that chooses the request, a blank for success or anything else for an error status, and the body.
 struct ServiceAnswers : AppTarget {
+    // A whole library, as a sync after a reset brings it, would make every input that grew from it slow.
+    static constexpr qsizetype LONGEST_SERVICE_SEED = 16 * 1024;
+
     using AppTarget::AppTarget;
 
     QByteArrayList seeds() override {
@@ -259,8 +262,10 @@ private:
 
         QByteArrayList replies;
         for (std::size_t request = 0; request < SERVICE_PATHS.size(); ++request) {
-            for (const ServiceReply& reply : it.service.repliesFrom(SERVICE_PATHS.at(request)))
-                replies << QByteArray::number(request) + (reply.status == 200 ? ' ' : '!') + reply.body;
+            for (const ServiceReply& reply : it.service.repliesFrom(SERVICE_PATHS.at(request))) {
+                if (reply.body.size() <= LONGEST_SERVICE_SEED)
+                    replies << QByteArray::number(request) + (reply.status == 200 ? ' ' : '!') + reply.body;
+            }
         }
         it.service.forget();
         return replies;
