@@ -178,7 +178,7 @@ TEST_P(DevicePanelsInEitherMode, WhatIsChangedOnTheAmpShowsInOpenAndClosedPanels
     screen.openPanel("FX");
     EXPECT_EQ(colourOf("DELAY"), 0x380A0B);
     amp.send(hex("B0 1F 07 B0 3F 68 B0 66 01 B0 6C 00"));
-    EXPECT_THAT(panelTexts("FX"), IsSupersetOf({"10", "1000", "TWO"}));
+    EXPECT_THAT(panelTexts("FX"), IsSupersetOf({"10.0", "1000", "TWO"}));
     EXPECT_EQ(colourOf("REVERB"), 0x1D1D1B);
     EXPECT_THAT(amp.received(), IsEmpty());
 

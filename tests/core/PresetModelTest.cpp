@@ -93,7 +93,7 @@ TEST_F(PresetModel, AValueFromTheAmpIsShownRoundedAndGoesBackAsItCameUntilTheApp
 }
 
 TEST_F(PresetModel, ASelectorShowsItsLabelsAsFarAsTheyReach) {
-    const std::pair<double, QString> cases[] = {{1, "SINE"}, {3, "RAMP"}, {4, "4"}, {0, ""}, {1.5, ""}};
+    const std::pair<double, QString> cases[] = {{1, "SINE"}, {3, "RAMP"}, {4, "4.0"}, {0, ""}, {1.5, ""}};
     for (const auto& [value, shown] : cases)
         EXPECT_EQ(Parameter(selector("Wave"), value).getDisplayValue(), shown);
 }

@@ -110,7 +110,7 @@ QString Parameter::formattedPatchParamValue() const {
 
 QString Parameter::getDisplayValue() const {
     if (stepCodes.isEmpty() || _patchParamValue > static_cast<double>(stepCodes.size()))
-        return formattedPatchParamValue();
+        return util::toFixedString(_patchParamValue, step);
     const bool hasLabel = _patchParamValue >= 1 && _patchParamValue == std::floor(_patchParamValue);
     return hasLabel ? stepCodes[static_cast<int>(_patchParamValue) - 1] : QString();
 }

@@ -85,7 +85,8 @@ public:
     // As the amp last sent it, while the app has not set the value since.
     int getMidiValueForCurrentPatchParamValue() const;
     QString formattedPatchParamValue() const;
-    // The value's label where the labels reach that far (empty when none belongs to it), else its number.
+    // The value's label where the labels reach that far (empty when none belongs to it), else its number with
+    // the parameter's decimals.
     QString getDisplayValue() const;
 
     // The row of the stored value; 0 while there is none.

@@ -18,7 +18,6 @@ constexpr double LINE_OVERHANG = 0.45;
 
 // Design pixels
 constexpr double RIM = 1;
-// Screen pixels
 constexpr double BOTTOM_MARGIN = 10;
 
 } // namespace
@@ -66,7 +65,7 @@ ControlMini::ControlMini(double side)
         line->moveTo(-overhang, top);
         top = line->bottom();
     }
-    setSize({side, top + BOTTOM_MARGIN});
+    setSize({side, top + scaled(BOTTOM_MARGIN)});
     setTouchable(false);
 }
 
