@@ -15,6 +15,7 @@ protected:
             : MenuPanel({container, offset, 70, 227}, caption, caption, 0xFF0000, 570) {
             menuContents().addChild<Label>(caption + " contents", MEDIUM_LABEL)->moveTo(20, 900);
         }
+        using MenuPanel::setTabLabelSuffix;
     };
 
     // A touch through these points, left to come to rest.
@@ -39,6 +40,15 @@ TEST_F(SidePanels, ATapPeeksOutAndBouncesBack) {
     clock.advance(400ms);
     EXPECT_EQ(first.x(), CLOSED);
     EXPECT_FALSE(first.isSnappedOut());
+}
+
+TEST_F(SidePanels, ACaptionReadsUpTheMiddleOfItsTabTenPixelsInAndItsMarkFollowsIt) {
+    second.setTabLabelSuffix(" !");
+    const QRectF caption = screen.boundsOf("TWO");
+    EXPECT_EQ(caption.left(), 580);
+    EXPECT_NEAR(caption.center().y(), 340.5, 1);
+    EXPECT_EQ(screen.boundsOf("!").left(), 580);
+    EXPECT_NEAR(screen.boundsOf("!").bottom(), caption.top(), 4);
 }
 
 TEST_F(SidePanels, TheLastMoveDecidesWhetherAClosedPanelOpens) {

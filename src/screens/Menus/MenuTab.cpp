@@ -8,6 +8,8 @@ namespace {
 
 constexpr double RESTING_ALPHA = 0.7;
 constexpr Duration FADE = 1s;
+// Screen pixels
+constexpr double CAPTION_INDENT = 10;
 
 } // namespace
 
@@ -16,7 +18,7 @@ MenuTab::MenuTab(const QRectF& tab, const QString& caption, Colour highlightColo
       _tabEdgeMask(addChild<Quad>(tab, BLACK)),
       _tabColourBg(addChild<Quad>(tab, TAB_COLOUR)),
       _tabStripe(addChild<Quad>(QRectF(tab.x(), tab.y(), TAB_STRIPE_WIDTH, tab.height()), highlightColour)),
-      _tabLabel(addChild<Label>(caption, MENU_TAB_LABEL)),
+      _tabLabel(addChild<Label>(caption, MENU_TAB_LABEL, HALIGN_CENTRE)),
       _tabLabelSuffix(addChild<Label>("", MENU_TAB_LABEL_RED)) {
     _tabEdgeMask->setOpacity(0);
     _tabEdgeMask->setTouchable(false);
@@ -25,6 +27,7 @@ MenuTab::MenuTab(const QRectF& tab, const QString& caption, Colour highlightColo
         label->setTransformOrigin(TopLeft);
         label->setRotation(-90);
     }
+    _tabLabel->setFixedWidth(tab.height());
     placeLabels();
 }
 
@@ -37,12 +40,12 @@ void MenuTab::setSuffix(const QString& suffix) {
     _tabLabelSuffix->setText(suffix);
 }
 
-// The labels read upwards from their origin.
+// Turned, a label's top edge is its left one, and it reads upwards from its origin. The caption's box runs
+// the length of the tab, with the text in the middle of it.
 void MenuTab::placeLabels() {
-    const QPointF middle = _tabColourBg->bounds().center();
-    _tabLabel->moveTo(std::round(middle.x() + (TAB_STRIPE_WIDTH - _tabLabel->height()) / 2),
-                      std::round(middle.y() + _tabLabel->width() / 2));
-    _tabLabelSuffix->moveTo(_tabLabel->x(), _tabLabel->y() - _tabLabel->width());
+    const QRectF tab = _tabColourBg->bounds();
+    _tabLabel->moveTo(tab.left() + CAPTION_INDENT, tab.bottom());
+    _tabLabelSuffix->moveTo(_tabLabel->x(), std::round(tab.center().y() - _tabLabel->textWidth() / 2));
 }
 
 void MenuTab::showTouched() {
