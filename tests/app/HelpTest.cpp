@@ -34,6 +34,17 @@ protected:
     }
 };
 
+TEST_F(HelpTopics, EachTitleStandsTwentyInAndTwentyFourDownInItsRow) {
+    constexpr Colour BAR = 0x0D2F37;
+    const QRectF first = screen.boundsOf("Getting Connected");
+    EXPECT_EQ(first.topLeft(), QPointF(103, 227));
+    EXPECT_EQ(screen.boundsOf("Using Presets").topLeft(), QPointF(103, 329));
+    EXPECT_NE(screen.colourAt({first.left(), first.top() - 20}), BAR);
+    EXPECT_EQ(screen.colourAt({first.left(), first.top() - 18}), BAR);
+    EXPECT_NE(screen.colourAt({first.left() - 21, first.top() + 10}), BAR);
+    EXPECT_EQ(screen.colourAt({first.left() - 19, first.top() + 10}), BAR);
+}
+
 TEST_F(HelpTopics, BothPageThroughToTheirEnds) {
     for (const char* title : {"Getting Connected", "Using Presets"}) {
         screen.tap(title);

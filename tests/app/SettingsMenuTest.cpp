@@ -62,6 +62,21 @@ TEST_F(MenuPanelApp, TwoFingersOnARowOpenOneScreen) {
     EXPECT_EQ(screen.texts().count("LOGIN"), 1);
 }
 
+TEST_F(MenuPanelApp, AnAmpsRowIsInsetOnEverySide) {
+    constexpr Colour LIST = 0x06171B;
+    constexpr Colour ROW = 0x113F49;
+    startAndConnect();
+    screen.openPanel("MENU");
+    screen.tap("Connected to ZARN Stage 50 via BTLE");
+    clock.advance(5s);
+    const QRectF name = screen.boundsOf("ZARN Stage 50");
+    // The row itself runs from 83 to 628.
+    for (const double x : {85, 626})
+        EXPECT_EQ(screen.colourAt({x, name.center().y()}), LIST) << x;
+    for (const double x : {89, 622})
+        EXPECT_EQ(screen.colourAt({x, name.center().y()}), ROW) << x;
+}
+
 TEST_F(MenuPanelApp, TheTabAndTheProfileRowAreMarkedWhileTheAccountNeedsAttention) {
     start();
     screen.openPanel("MENU");

@@ -28,7 +28,7 @@ std::optional<Texture> iconOf(const QString& connectionType) {
 AmpListItemRenderer::AmpListItemRenderer(double rowWidth) {
     setSize(QSizeF(rowWidth, scaledWhole(ROW_HEIGHT)));
     const double inset = std::round(scaled(INSET));
-    const QRectF plate = boundingRect().adjusted(0, inset, 0, -inset);
+    const QRectF plate = boundingRect().adjusted(inset, inset, -inset, -inset);
     addChild<RoundedRect>(plate, TitleBar::LABEL_BACKGROUND_COLOUR, Corners::all(scaled(CORNER)));
     _highlight = addChild<RoundedRect>(plate, COLOR_TESSARY_GOLD, Corners::all(scaled(CORNER)));
     _highlight->setOpacity(0);

@@ -9,13 +9,15 @@ namespace {
 
 // Screen pixels
 constexpr int COL_PADDING = 20;
+constexpr int ITEM_PADDING_TOP = 24;
 
 } // namespace
 
 HelpItemRenderer::HelpItemRenderer(double rowWidth) : ListRow(rowWidth) {
     _bar = addChild<Quad>(boundingRect().adjusted(0, PADDING, 0, 0), TitleBar::ICON_BACKGROUND_COLOUR);
     _title = addChild<Label>("", PATCH_LIST_NAME_LABEL);
-    _title->placeIn(_bar->bounds().adjusted(COL_PADDING, 0, -COL_PADDING, 0));
+    _title->setFixedWidth(width() - 2 * COL_PADDING);
+    _title->moveTo(COL_PADDING, ITEM_PADDING_TOP);
 }
 
 void HelpItemRenderer::setData(const HelpItem& item) {
