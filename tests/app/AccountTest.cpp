@@ -523,6 +523,21 @@ TEST_P(AccountOnAPhone, TheProfileStaysUsableWhileAnUploadRuns) {
     EXPECT_TRUE(screen.shows("Updated: 09:07 on 05/03/2021"));
 }
 
+TEST_F(Account, AVersionsLinesStartOnePaddingBelowTheTopOfItsButton) {
+    constexpr Colour BUTTON = 0x78694D;
+    startWithConflicts({7});
+    screen.tap("RESOLVE CONFLICTS");
+    const QRectF cloud = screen.boundsOf("CLOUD 7");
+    const QRectF device = screen.boundsOf("Other");
+    const QRectF ignore = screen.boundsOf("IGNORE");
+    EXPECT_EQ(screen.colourAt({cloud.center().x(), cloud.top() - 6}), BLACK);
+    EXPECT_EQ(screen.colourAt({cloud.center().x(), cloud.top() - 4}), BUTTON);
+    EXPECT_EQ(screen.colourAt({device.center().x(), device.bottom() + 19}), BUTTON);
+    EXPECT_EQ(screen.colourAt({device.center().x(), device.bottom() + 21}), BLACK);
+    EXPECT_EQ(screen.colourAt({ignore.center().x(), ignore.top() - 6}), BLACK);
+    EXPECT_EQ(screen.colourAt({ignore.center().x(), ignore.top() - 4}), BUTTON);
+}
+
 TEST_F(Account, SameForAllReachesTheConflictOnShowAndThoseAfterIt) {
     startWithConflicts({2, 7, 9, 40});
     EXPECT_TRUE(screen.shows("Updated: 09:07 on 05/03/2021 (4 Conflicts)"));

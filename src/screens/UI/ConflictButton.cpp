@@ -19,10 +19,8 @@ ConflictButton::ConflictButton(const QString& conflictName, double buttonWidth)
 }
 
 Label* ConflictButton::addLine(StyleName style) {
-    const int padding = scaledWhole(PADDING);
     auto* line = addChild<Label>("", style, HALIGN_CENTRE);
-    line->setX(padding);
-    line->setFixedWidth(width() - 2 * padding);
+    line->setFixedWidth(width());
     return line;
 }
 
@@ -35,16 +33,14 @@ void ConflictButton::setVersion(const QString& conflictName, const QString& date
     _modifiedUsing->setVisible(!modifiedUsing.isEmpty());
 
     const int padding = scaledWhole(PADDING);
-    const double dateHeight = dateModified.isEmpty() ? 0 : _dateModified->height();
-    const double deviceHeight = modifiedUsing.isEmpty() ? 0 : padding + _modifiedUsing->height();
-    const double linesHeight = _conflictName->height() + dateHeight + deviceHeight;
-    const bool onlyName = dateModified.isEmpty() && modifiedUsing.isEmpty();
-    setHeight(onlyName ? Theme::current().buttonLook(TESSARY_BUTTON_MID_GOLD).height
-                       : linesHeight + 5 * padding);
-
-    _conflictName->setY(std::round((height() - linesHeight) / 2));
+    _conflictName->setY(padding);
     _dateModified->setY(_conflictName->bottom());
-    _modifiedUsing->setY(_conflictName->bottom() + dateHeight + padding);
+    const Label* lineAbove = dateModified.isEmpty() ? _conflictName : _dateModified;
+    _modifiedUsing->setY(lineAbove->bottom() + padding);
+
+    const Label* last = modifiedUsing.isEmpty() ? lineAbove : _modifiedUsing;
+    setHeight(last == _conflictName ? Theme::current().buttonLook(TESSARY_BUTTON_MID_GOLD).height
+                                    : last->bottom() + 4 * padding);
 }
 
 } // namespace tessary
