@@ -11,7 +11,7 @@ constexpr QPointF MIDDLE(300, 540);
 
 class Picker : public StageTest {
 protected:
-    Picker() {
+    explicit Picker(QSize size = {640, 1136}) : StageTest(size) {
         stage.addEventListener(CoverFlowChangeEvent::COVER_FLOW_CHANGE, this, [this](const auto& change) {
             reports << QString("%1 %2").arg(change.index).arg(change.text);
         });
@@ -128,6 +128,24 @@ TEST_F(Picker, AHorizontalFieldOpensFromAChevronAndWrapsAround) {
     EXPECT_THAT(screen.texts(), testing::UnorderedElementsAre("J", "K", "L", "A", "B"));
     clock.advance(1s);
     EXPECT_THAT(reports, ElementsAre("11 L"));
+}
+
+class PickerOnALargeScreen : public Picker {
+protected:
+    PickerOnALargeScreen() : Picker({1080, 1920}) {}
+};
+
+// The theme's scale is 1.6875 here: the corners are rounded by 10.1 pixels and the frame is 5.1 wide.
+TEST_F(PickerOnALargeScreen, CornersFrameAndChevronsGrowWithTheScreen) {
+    field = CoverFlowStyledTextField::fromParameter(*panel, selector(0.1, {}, 2),
+                                                    {.size = {200, 100}, .colour = RED, .isVertical = false});
+    field->moveTo(400, 500);
+    EXPECT_LT(screen.colourAt({402, 502}), 0x100000) << "The corner is all but black";
+    EXPECT_EQ(screen.colourAt({404, 512}), RED);
+    EXPECT_EQ(screen.colourAt({404, 550}), RED);
+    EXPECT_EQ(screen.colourAt({406, 550}), BLACK);
+    EXPECT_NEAR(screen.boundsOf("@arrow_left").width(), 129.875, 0.01);
+    EXPECT_NEAR(screen.boundsOf("@arrow_right").left(), 600, 0.01);
 }
 
 TEST_F(Picker, ABrushOrATouchOnADisabledFieldChoosesNothing) {

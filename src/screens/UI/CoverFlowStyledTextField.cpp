@@ -10,8 +10,9 @@
 namespace tessary {
 namespace {
 
-constexpr double RADIUS = CoverFlowLook::CORNER_RADIUS;
+// Design pixels
 constexpr double BORDER = 3;
+// Of the field's size
 constexpr double CHEVRON_SHARE = 0.7;
 
 QStringList valuesOf(const Parameter& parameter) {
@@ -20,6 +21,13 @@ QStringList valuesOf(const Parameter& parameter) {
     for (int value = parameter.min * perUnit; value <= parameter.max * perUnit; ++value)
         values << util::toFixedString(1.0 * value / perUnit, parameter.step);
     return values;
+}
+
+// The black box inside a selector's frame.
+RoundedRect* addSelectorBox(DisplayObject& parts, const QRectF& frame) {
+    const double border = scaled(BORDER);
+    return parts.addChild<RoundedRect>(frame.adjusted(border, border, -border, -border), BLACK,
+                                       Corners::all(CoverFlowLook::cornerRadius() - border));
 }
 
 } // namespace
@@ -31,11 +39,9 @@ CoverFlowStyledTextField::CoverFlowStyledTextField(QStringList values, int selec
       _look(look),
       _baseParameter(std::move(parameter)),
       _parts(addChild<DisplayObject>()),
-      _frame(_parts->addChild<RoundedRect>(QRectF({}, look.size), look.colour, Corners::all(RADIUS))),
-      _labelBg(isSelector() ? _parts->addChild<RoundedRect>(
-                                  _frame->bounds().adjusted(BORDER, BORDER, -BORDER, -BORDER), BLACK,
-                                  Corners::all(RADIUS - BORDER))
-                            : _frame),
+      _frame(_parts->addChild<RoundedRect>(QRectF({}, look.size), look.colour,
+                                           Corners::all(CoverFlowLook::cornerRadius()))),
+      _labelBg(isSelector() ? addSelectorBox(*_parts, _frame->bounds()) : _frame),
       _label(look.addLabelTo(*_parts)) {
     setSize(look.size);
     // The disabled colour is meant for the grey tiles, and would be lost on the box.
@@ -73,10 +79,11 @@ CoverFlowStyledTextField* CoverFlowStyledTextField::fromParameter(DisplayObject&
 }
 
 void CoverFlowStyledTextField::addChevron(const QString& picture, bool onTheLeft) {
-    QRectF area(0, 0, CHEVRON_SHARE * width() - RADIUS, CHEVRON_SHARE * height());
+    const double radius = CoverFlowLook::cornerRadius();
+    QRectF area(0, 0, CHEVRON_SHARE * width() - radius, CHEVRON_SHARE * height());
     area.moveTo(onTheLeft ? -area.width() : width(), (height() - area.height()) / 2);
-    const Corners outer = onTheLeft ? Corners{.topLeft = RADIUS, .bottomLeft = RADIUS}
-                                    : Corners{.topRight = RADIUS, .bottomRight = RADIUS};
+    const Corners outer = onTheLeft ? Corners{.topLeft = radius, .bottomLeft = radius}
+                                    : Corners{.topRight = radius, .bottomRight = radius};
     auto* chevron = _parts->addChild<RoundedRect>(area, CoverFlowLook::NEXT_TILE_COLOUR, outer);
     chevron->addChild<Image>(Assets::picture(picture))->setSize(area.size());
 }

@@ -6,7 +6,6 @@ namespace tessary {
 namespace {
 
 constexpr Colour FAR_TILE_COLOUR = 0x494949;
-constexpr double LABEL_MARGIN = 6;
 
 } // namespace
 
@@ -17,12 +16,12 @@ const TextLook& CoverFlowLook::textLook() const {
 
 Label* CoverFlowLook::addLabelTo(DisplayObject& box) const {
     auto* label = box.addChild<Label>(QString(), textLook(), Qt::AlignHCenter);
-    label->placeIn(QRectF({}, size).adjusted(LABEL_MARGIN, 0, -LABEL_MARGIN, 0));
+    label->placeIn(QRectF({}, size));
     return label;
 }
 
 CoverFlowTile::CoverFlowTile(const CoverFlowLook& look)
-    : RoundedRect({{}, look.size}, FAR_TILE_COLOUR, Corners::all(CoverFlowLook::CORNER_RADIUS)),
+    : RoundedRect({{}, look.size}, FAR_TILE_COLOUR, Corners::all(CoverFlowLook::cornerRadius())),
       _look(look),
       _nameLabel(look.addLabelTo(*this)) {}
 

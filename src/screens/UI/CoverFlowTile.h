@@ -9,13 +9,15 @@ namespace tessary {
 
 // What a field and the tiles of its spinner have in common.
 struct CoverFlowLook {
+    // Design pixels
     static constexpr double CORNER_RADIUS = 6;
     // The tiles beside the middle one, and the chevrons that stand for them on a closed field.
     static constexpr Colour NEXT_TILE_COLOUR = 0x3D3D3D;
 
     const TextLook& textLook() const;
-    // Adds a centred label that keeps clear of the edges.
+    // Adds a label as wide as the box, with its text in the middle.
     Label* addLabelTo(DisplayObject& box) const;
+    static double cornerRadius() { return scaled(CORNER_RADIUS); }
 
     QSizeF size;
     // Of the field's box or frame, and of the middle tile.

@@ -16,10 +16,10 @@ constexpr Colour FIRST_INDICATOR_COLOUR = 0xFF0000;
 
 // Design pixels
 constexpr QSizeF INDICATOR_SIZE{60, 18};
+constexpr int INDICATOR_RADIUS = 10;
 constexpr int GAP_ABOVE_LABEL = 20;
 // Screen pixels
 constexpr int LINE_WIDTH = 3;
-constexpr int INDICATOR_RADIUS = 10;
 
 // In fine steps
 constexpr int LARGEST_DEFLECTION = 25;
@@ -40,7 +40,7 @@ StringTuner::StringTuner(double columnHeight) {
         QRectF(std::round((width() - LINE_WIDTH) / 2), 0, LINE_WIDTH, _label->y() - scaled(GAP_ABOVE_LABEL)),
         STRING_COLOUR_NOT_TUNED_HEX);
     _indicator = addChild<RoundedRect>(QRectF({}, INDICATOR_SIZE * Theme::current().scale()),
-                                       FIRST_INDICATOR_COLOUR, Corners::all(INDICATOR_RADIUS));
+                                       FIRST_INDICATOR_COLOUR, Corners::all(scaled(INDICATOR_RADIUS)));
     _indicator->centreOn(_stringLine->bounds().center());
     _indicator->setVisible(false);
 

@@ -30,7 +30,7 @@ TunerView::TunerView(QSizeF viewSize, Hub& hub, double xOffset) : _hub(hub) {
         CoverFlowStyledTextField::fromDataArray(*this, _tunings, &Tuning::Name, 0,
                                                 {.size = QSizeF(area.width(), scaledWhole(PICKER_HEIGHT)),
                                                  .colour = TitleBar::LABEL_BACKGROUND_COLOUR});
-    _tuningPicker->moveTo(area.left(), area.top() + TitleBar::PADDING);
+    _tuningPicker->moveTo(area.left(), area.top() + std::round(scaled(TitleBar::PADDING)));
     _tuningPicker->addEventListener(CoverFlowChangeEvent::COVER_FLOW_CHANGE, this,
                                     [this](const CoverFlowChangeData& choice) { showTuning(choice.index); });
     addStrings();
