@@ -197,5 +197,23 @@ TEST_F(Tuner, OpenedByTheAmpItStaysAboveAPanelThatWasBeingDraggedOut) {
     EXPECT_FALSE(amp.isTuning());
 }
 
+class TunerOnALargeScreen : public AppTest {
+protected:
+    TunerOnALargeScreen() : AppTest(HostKind::Android, {1080, 1920}) {}
+};
+
+// The theme's scale is 1.6875 here, which rounds the indicator's ends right through.
+TEST_F(TunerOnALargeScreen, TheIndicatorsCornersGrowWithTheScreen) {
+    amp.switchOff();
+    start();
+    screen.openPanel("MENU");
+    screen.tap("TUNER");
+    hub().dispatchEvent(TuningEvent::EVENT_TUNING_DATA_RECEIVED, {40, 2});
+    clock.advance(500ms);
+    // The indicator lies from 209 to 310 and from 1161 to 1191.
+    EXPECT_EQ(screen.colourAt({289, 1165}), GREEN);
+    EXPECT_EQ(screen.colourAt({212, 1164}), NOTHING);
+}
+
 } // namespace
 } // namespace tessary::test
