@@ -3,9 +3,12 @@
 #include "platform/events/EventLoop.h"
 #include "tests/support/Eventually.h"
 
+#include <fcntl.h>
 #include <jack/jack.h>
 #include <jack/midiport.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -27,6 +30,14 @@ bool serverIsReady() {
     return ready;
 }
 
+// Held until the program lets go or ends, however it ends. The server itself doesn't inherit it.
+int waitForTurn() {
+    const int turn = open("/tmp/tessary-jack-tests.lock", O_CREAT | O_RDWR | O_CLOEXEC, 0666);
+    if (turn < 0 || flock(turn, LOCK_EX) != 0)
+        throw std::runtime_error("No turn at a JACK server");
+    return turn;
+}
+
 } // namespace
 
 QString isolateMidi() {
@@ -36,7 +47,7 @@ QString isolateMidi() {
     return name;
 }
 
-JackServer::JackServer() {
+JackServer::JackServer() : _turn(waitForTurn()) {
     jack_set_error_function([](const char*) {});
     _process.setStandardOutputFile(QProcess::nullDevice());
     _process.setStandardErrorFile(QProcess::nullDevice());
@@ -44,8 +55,15 @@ JackServer::JackServer() {
     _process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     // The long time-out keeps a busy machine from getting its clients thrown out.
     _process.start("jackd", {"-r", "-n", isolateMidi(), "-t", "20000", "-d", "dummy"});
-    if (!_process.waitForStarted() || !eventually(serverIsReady))
+    if (!_process.waitForStarted() || !eventually(serverIsReady)) {
+        close(_turn);
         throw std::runtime_error("jackd did not start");
+    }
+}
+
+JackServer::~JackServer() {
+    stop();
+    close(_turn);
 }
 
 void JackServer::stop() {

@@ -17,15 +17,18 @@ namespace tessary::test {
 // Points this process away from the machine's own MIDI systems, at a JACK server name that nobody else uses.
 QString isolateMidi();
 
+// JACK 2 servers that run side by side turn clients away now and then, so test programs take turns: a
+// server waits for any other test's server to end before it starts.
 class JackServer {
 public:
     // Throws when the server doesn't come up.
     JackServer();
-    ~JackServer() { stop(); }
+    ~JackServer();
 
     void stop();
 
 private:
+    int _turn;
     QProcess _process;
 };
 
