@@ -1,13 +1,7 @@
-// The machine's MIDI ports, through RtMidi. Every call may block, and throws `std::exception` on failure.
+// The machine's MIDI devices. Every call may block, and throws `std::exception` on failure.
 #pragma once
 
 #include "native/amplink/usb/MidiSystem.h"
-#include "platform/Bytes.h"
-
-#include <QStringList>
-
-#include <functional>
-#include <memory>
 
 namespace tessary {
 
@@ -25,22 +19,18 @@ std::vector<MidiDevice> midiDevicesAmong(const QStringList& inputPorts, const QS
 
 class MidiPorts {
 public:
-    MidiPorts();
-    ~MidiPorts();
+    MidiPorts() : _system(MidiSystem::find()) {}
 
     std::vector<MidiDevice> devices();
 
     // `received` is called on a thread of the MIDI system, until this object is destroyed.
     void open(const QString& deviceName, std::function<void(Bytes)> received);
     bool isStillPluggedIn();
-    void send(ByteSpan message);
+    void send(ByteSpan message) { _system->send(message); }
 
 private:
-    MidiSystem _system;
+    std::unique_ptr<MidiSystem> _system;
     MidiDevice _device;
-    std::function<void(Bytes)> _received;
-    std::unique_ptr<RtMidiIn> _input;
-    std::unique_ptr<RtMidiOut> _output;
 };
 
 } // namespace tessary

@@ -1,8 +1,8 @@
 #include "native/amplink/usb/MidiSystem.h"
 
-#include <jack/jack.h>
+#include "native/amplink/usb/AlsaMidi.h"
+#include "native/amplink/usb/JackMidi.h"
 
-#include <csignal>
 #include <stdexcept>
 
 // The header leaves some of its functions outside its own C block.
@@ -26,29 +26,19 @@ int tryAlsa() {
 
 } // namespace
 
-// Left to itself RtMidi writes several lines about each system that fails, so they are tried quietly here.
-MidiSystem::MidiSystem() {
+// Left to themselves ALSA and JACK write several lines about a system that isn't there, so they are tried
+// quietly here.
+std::unique_ptr<MidiSystem> MidiSystem::find() {
     const int alsaError = tryAlsa();
     if (alsaError == 0)
-        return;
+        return std::make_unique<AlsaMidi>();
 
     jack_set_error_function([](const char*) {});
     jack_set_info_function([](const char*) {});
-    _jack = jack_client_open("Tessary", JackNoStartServer, nullptr);
-    if (!_jack) {
-        throw std::runtime_error(std::string("the ALSA sequencer can't be opened (") +
-                                 snd_strerror(alsaError) + ") and no JACK server is running");
-    }
-    // JACK 1 writes to its server even after that has gone, and the signal would end the app.
-    std::signal(SIGPIPE, SIG_IGN);
-    jack_on_shutdown(
-        _jack, [](void* self) { static_cast<MidiSystem*>(self)->_stopped = true; }, this);
-    jack_activate(_jack);
-}
-
-MidiSystem::~MidiSystem() {
-    if (_jack && !_stopped)
-        jack_client_close(_jack);
+    if (jack_client_t* lister = jack_client_open("Tessary", JackNoStartServer, nullptr))
+        return std::make_unique<JackMidi>(lister);
+    throw std::runtime_error(std::string("the ALSA sequencer can't be opened (") + snd_strerror(alsaError) +
+                             ") and no JACK server is running");
 }
 
 } // namespace tessary

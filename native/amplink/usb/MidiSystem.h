@@ -1,27 +1,35 @@
-// Finds the MIDI system to use: ALSA or, where there is no sequencer, a JACK server that is already running.
+// The machine's MIDI system: the ALSA sequencer or, where there is none, a JACK server that is already
+// running. Every call may block, and throws `std::exception` on failure.
 #pragma once
 
-#include <RtMidi.h>
-#include <jack/types.h>
+#include "platform/Bytes.h"
 
-#include <atomic>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
 
 namespace tessary {
 
 class MidiSystem {
 public:
     // Throws when there is neither.
-    MidiSystem();
-    MidiSystem(const MidiSystem&) = delete;
-    ~MidiSystem();
+    static std::unique_ptr<MidiSystem> find();
 
-    RtMidi::Api api() const { return _jack ? RtMidi::UNIX_JACK : RtMidi::LINUX_ALSA; }
-    // RtMidi doesn't notice a JACK server stopping, and crashes when its ports are then used or closed.
-    bool hasStopped() const { return _stopped; }
+    virtual ~MidiSystem() = default;
 
-private:
-    jack_client_t* _jack = nullptr;
-    std::atomic<bool> _stopped = false;
+    // Whole port names, "device:port": the ports that the app can hear, and those that it can write to.
+    virtual QStringList sources() = 0;
+    virtual QStringList destinations() = 0;
+
+    // Links the app to one port each way, once. `received` is called on a thread of the MIDI system's, until
+    // this object is destroyed.
+    virtual void open(const QString& source, const QString& destination,
+                      std::function<void(Bytes)> received) = 0;
+    // Does nothing once the system has stopped.
+    virtual void send(ByteSpan message) = 0;
+    // Only a JACK server can stop under the app.
+    virtual bool hasStopped() const { return false; }
 };
 
 } // namespace tessary

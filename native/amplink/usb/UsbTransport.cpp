@@ -9,7 +9,7 @@
 namespace tessary {
 namespace {
 
-// RtMidi doesn't tell when a device goes, so a connected amp's port is looked for this often.
+// Devices aren't watched for, so a connected amp's port is looked for this often.
 constexpr Duration PRESENCE_INTERVAL = 500ms;
 // ALSA silently drops what overruns its buffer. The speed of a MIDI cable is one that every device keeps up
 // with.

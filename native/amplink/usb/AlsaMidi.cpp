@@ -1,0 +1,51 @@
+#include "native/amplink/usb/AlsaMidi.h"
+
+#include <stdexcept>
+
+namespace tessary {
+namespace {
+
+// Two names, or the app would find itself as a device with ports both ways.
+constexpr auto INPUT_CLIENT = "Tessary In";
+constexpr auto OUTPUT_CLIENT = "Tessary Out";
+
+QStringList portNames(RtMidi& ports) {
+    QStringList names;
+    for (unsigned port = 0, count = ports.getPortCount(); port < count; ++port)
+        names << QString::fromStdString(ports.getPortName(port));
+    return names;
+}
+
+void openPort(RtMidi& ports, const QString& name) {
+    const qsizetype port = portNames(ports).indexOf(name);
+    if (port < 0)
+        throw std::runtime_error("the port is gone");
+    ports.openPort(port, "amp");
+}
+
+} // namespace
+
+AlsaMidi::AlsaMidi() : _input(RtMidi::LINUX_ALSA, INPUT_CLIENT), _output(RtMidi::LINUX_ALSA, OUTPUT_CLIENT) {}
+
+QStringList AlsaMidi::sources() {
+    return portNames(_input);
+}
+
+QStringList AlsaMidi::destinations() {
+    return portNames(_output);
+}
+
+void AlsaMidi::open(const QString& source, const QString& destination, std::function<void(Bytes)> received) {
+    _received = std::move(received);
+    _input.ignoreTypes(/*midiSysex=*/false);
+    _input.setCallback(
+        [](double, Bytes* message, void* self) { static_cast<AlsaMidi*>(self)->_received(*message); }, this);
+    openPort(_input, source);
+    openPort(_output, destination);
+}
+
+void AlsaMidi::send(ByteSpan message) {
+    _output.sendMessage(message.data(), message.size());
+}
+
+} // namespace tessary

@@ -1,0 +1,27 @@
+// The ALSA sequencer, through RtMidi.
+#pragma once
+
+#include "native/amplink/usb/MidiSystem.h"
+
+#include <RtMidi.h>
+
+namespace tessary {
+
+class AlsaMidi final : public MidiSystem {
+public:
+    AlsaMidi();
+
+    QStringList sources() override;
+    QStringList destinations() override;
+    void open(const QString& source, const QString& destination,
+              std::function<void(Bytes)> received) override;
+    void send(ByteSpan message) override;
+
+private:
+    // Outlives the input, whose thread calls it.
+    std::function<void(Bytes)> _received;
+    RtMidiIn _input;
+    RtMidiOut _output;
+};
+
+} // namespace tessary
