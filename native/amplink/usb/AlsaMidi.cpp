@@ -5,10 +5,6 @@
 namespace tessary {
 namespace {
 
-// Two names, or the app would find itself as a device with ports both ways.
-constexpr auto INPUT_CLIENT = "Tessary In";
-constexpr auto OUTPUT_CLIENT = "Tessary Out";
-
 QStringList portNames(RtMidi& ports) {
     QStringList names;
     for (unsigned port = 0, count = ports.getPortCount(); port < count; ++port)

@@ -9,9 +9,6 @@
 namespace tessary {
 namespace {
 
-// Two names, or the app would find itself as a device with ports both ways.
-constexpr auto INPUT_CLIENT = "Tessary In";
-constexpr auto OUTPUT_CLIENT = "Tessary Out";
 // At the pace of a MIDI cable this never fills, unless the server has stalled for seconds.
 constexpr std::size_t OUTBOX_SIZE = 16384;
 

@@ -11,6 +11,11 @@
 
 namespace tessary {
 
+// The app's own ports, each way under a name of its own, or the app would find itself as a device with ports
+// both ways.
+inline constexpr auto INPUT_CLIENT = "Tessary In";
+inline constexpr auto OUTPUT_CLIENT = "Tessary Out";
+
 class MidiSystem {
 public:
     // Throws when there is neither.
