@@ -117,7 +117,7 @@ TEST_P(Playback, APickedSongShowsPlaysPausesSeeksAndEnds) {
 TEST_P(Playback, TheSongLoopsBetweenInAndOutUntilAnotherIsPicked) {
     pickSong();
     screen.tap("@repeatOn");
-    EXPECT_EQ(loopTimes(), host == HostKind::Windows ? "00:00.00 00:00.00" : "00:00.00 00:10.00");
+    EXPECT_EQ(loopTimes(), "00:00.00 00:10.00");
     seekTo(5);
     screen.tap("OUT");
     seekTo(3);
@@ -195,15 +195,19 @@ TEST_P(Playback, ABadFileLeavesTheSongPlaying) {
     EXPECT_THAT(sql("SELECT track FROM track"), ElementsAre("Low Tide"));
 }
 
-TEST_P(Playback, OnAPhoneTheSongAddedLastIsBackAfterARestart) {
+TEST_P(Playback, TheSongAddedLastIsBackAfterARestart) {
     for (const QStringList& run : {QStringList{"One", "Two"}, {"Three", "Four"}}) {
         for (const QString& title : run)
             pickSong(title);
         restart();
         screen.openPanel("PLAYBACK");
     }
-    EXPECT_TRUE(screen.shows(host == HostKind::Windows ? "No track loaded" : "FOUR"));
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"FOUR", "Moth Lantern", "00:10"}));
     EXPECT_EQ(screen.shows("@tapToLoadTrack"), host == HostKind::Windows);
+    screen.tap("@repeatOn");
+    EXPECT_EQ(loopTimes(), "00:00.00 00:10.00");
+    screen.tap("@play");
+    EXPECT_EQ(pitchOf(listen()), 440);
 }
 
 TEST_F(AndroidPlayback, LoopPointsAreNudgedWithinTheSongAndNeverCross) {

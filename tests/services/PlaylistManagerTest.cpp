@@ -43,11 +43,11 @@ protected:
 
 TEST_F(TrackLibrary, FilesAreStoredInTheOrderPickedAndABadOneIsSkipped) {
     pick({mp3("a.mp3", {.title = "Low Tide", .artist = "Moth Lantern", .encoding = "--tl Attic"}),
-          writeFile(dataFolder.filePath("empty.mp3"), ""), mp3("b.mp3")});
+          writeFile(dataFolder.filePath("empty.mp3"), ""), mp3("b.mp3", {.seconds = 3.5})});
     pick({});
     pick({mp3("c.mp3")});
     EXPECT_THAT(stored("position, track, artist, album, trackLength"),
-                ElementsAre("0|Low Tide|Moth Lantern|Attic|0", "1|b.mp3|||0", "2|c.mp3|||0"));
+                ElementsAre("0|Low Tide|Moth Lantern|Attic|2", "1|b.mp3|||3", "2|c.mp3|||2"));
     EXPECT_THAT(announced, ElementsAre("b.mp3", "c.mp3"));
     EXPECT_THAT(log.texts(), ElementsAre("Error: PlaylistManager - Can't read empty.mp3: it is not an mp3"));
 }

@@ -21,7 +21,7 @@ struct Track {
     QString artist = "";
     QString title = "";
     QString album = "";
-    // 0 for a file, whose length is only known once it is decoded.
+    // 0 when it is not known, or a song is shorter than a second.
     int trackLengthSeconds = 0;
     QString pathToFile = "";
     QString songUrl = "";

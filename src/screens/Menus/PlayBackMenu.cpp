@@ -98,7 +98,7 @@ DisplayObject* PlayBackMenu::addTrackLabels(double rowWidth) {
     return labels;
 }
 
-// Only a phone's song has a stored length, so neither a file nor an empty playlist's blank track comes back.
+// An empty playlist's blank track has no length, so it doesn't come back.
 void PlayBackMenu::playlistLoadedHandler(const PlaylistPtr& playlist) {
     if (_musicPlayer.currentTrack() || playlist->tracks.empty())
         return;

@@ -87,6 +87,8 @@ void PlaylistManager::addFiles(const QStringList& paths, const std::vector<Mp3De
         track.artist = file.artist;
         track.title = file.title;
         track.album = file.album;
+        // Whole seconds, cut as a phone's are, so that the length shown agrees with the player's.
+        track.trackLengthSeconds = static_cast<int>(file.seconds);
         track.pathToFile = QDir::toNativeSeparators(QFileInfo(paths[i]).absoluteFilePath());
     }
     saveTracks(std::move(batch));

@@ -30,7 +30,7 @@ private:
     void onOutTouch(const Touch& touch);
     int nudged(int point, const Touch& touch) const;
     int playerPosition() const { return static_cast<int>(_player.currentTrackPosMilliseconds()); }
-    // 0 for a file.
+    // 0 when it is not known.
     int storedLength() const { return _player.currentTrack()->trackLengthSeconds * 1000; }
     void refresh();
 
