@@ -3,7 +3,6 @@
 #include "core/util/util.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/ScreenNavigator.h"
-#include "platform/display/DisplayStage.h"
 #include "screens/Assets.h"
 #include "screens/ThemeConstants.h"
 #include "screens/UI/CloseButton.h"
@@ -49,7 +48,7 @@ void scaleDisplayObjectToFillSpace(DisplayObject& object, QSizeF space) {
 
 class Pager final : public Panel {
 public:
-    explicit Pager(HelpItem topic);
+    Pager(HelpItem topic, QSizeF size);
 
 private:
     void addHeader();
@@ -66,10 +65,9 @@ private:
     bool _touchHasTurnedPage = false;
 };
 
-Pager::Pager(HelpItem topic)
-    : Panel(DisplayStage::current().size(),
-            {std::round(scaled(HEADER_HEIGHT)), std::round(scaled(FOOTER_HEIGHT)), SETTINGS_MENU_BG_COLOUR,
-             BLACK}),
+Pager::Pager(HelpItem topic, QSizeF size)
+    : Panel(size, {std::round(scaled(HEADER_HEIGHT)), std::round(scaled(FOOTER_HEIGHT)),
+                   SETTINGS_MENU_BG_COLOUR, BLACK}),
       _topic(std::move(topic)) {
     addHeader();
     addDots();
@@ -79,8 +77,6 @@ Pager::Pager(HelpItem topic)
     _navigator = content().addChild<ScreenNavigator>(content().size(), SLIDE_DURATION, Easing::easeInOut);
     _navigator->addEventListener(ScreenNavigator::TRANSITION_COMPLETE, this, &Pager::lightDot);
     _navigator->addEventListener(TOUCH, this, &Pager::helpTouched);
-    // A side panel underneath would take a swipe for a drag.
-    addEventListener(TOUCH, this, [](const Touch& touch) { touch.stopPropagation(); });
     util::delayedFunctionCall(BUILD_DELAY, {this, &Pager::buildPages});
 }
 
@@ -150,9 +146,11 @@ DisplayPtr<Pager> openPager;
 
 } // namespace
 
-void loadHelp(DisplayObject& container, const HelpItem& helpItem, double xAdjustment) {
+void loadHelp(DisplayObject& container, const HelpItem& helpItem, double widthAdjustment,
+              double xAdjustment) {
     closeTouched();
-    openPager = container.addChild<Pager>(helpItem);
+    openPager =
+        container.addChild<Pager>(helpItem, QSizeF(container.width() + widthAdjustment, container.height()));
     openPager->setX(xAdjustment);
 }
 

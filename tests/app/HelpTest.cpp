@@ -13,8 +13,9 @@ protected:
         screen.tap("HELP");
     }
 
+    // Where the HELP screen puts it: beside the MENU tab, 570 wide.
     void open(const HelpItem& topic) {
-        Help::loadHelp(DisplayStage::current(), topic);
+        Help::loadHelp(DisplayStage::current(), topic, -70, 69);
         clock.advance(100ms);
     }
 
@@ -28,7 +29,7 @@ protected:
         QString text;
         for (const QString page : {"00", "01", "02", "03"})
             text += screen.shows("@" + page) ? page + " " : "";
-        for (const int x : {281, 307, 333, 359})
+        for (const int x : {315, 341, 367, 393})
             text += screen.colourAt({1.0 * x, 1094}) == 0xE5E5E5 ? 'o' : '.';
         return text;
     }
@@ -79,6 +80,22 @@ TEST_F(HelpTopics, ASwipeMustPassTwentyPixelsAndTheDotWaitsForItsSlide) {
     EXPECT_EQ(state(), "02 ..o.");
 }
 
+TEST_F(HelpTopics, TheMenuTabDragsThePanelShutOverAnOpenTopicAndTakesItAway) {
+    screen.tap("Getting Connected");
+    clock.advance(100ms);
+    const QPointF tab = screen.middleOf("MENU");
+    screen.drag(tab, tab + QPointF(300, 0));
+    clock.advance(1s);
+    EXPECT_EQ(screen.boundsOf("MENU").left(), 580);
+    EXPECT_FALSE(Help::isActive());
+
+    // As if the HELP screen had been closed: the menu's rows, and no pager waiting behind them.
+    screen.openPanel("MENU");
+    EXPECT_TRUE(screen.shows("TUNER"));
+    EXPECT_FALSE(screen.shows("Getting Connected"));
+    EXPECT_FALSE(screen.shows("@00"));
+}
+
 TEST_F(HelpTopics, ATouchThatWandersOpensNothing) {
     const QPointF row = screen.middleOf("Using Presets");
     screen.drag(row, row + QPointF(10, 0));
@@ -94,7 +111,7 @@ TEST_F(HelpTopics, ATouchThatWandersOpensNothing) {
 
 TEST_F(HelpTopics, AMissingPageShowsTheLogoAndAMissingAtlasAnAlert) {
     open({"main", "No Pages", 0, 1});
-    EXPECT_EQ(screen.boundsOf("@Kestrane_Logo"), QRectF(0, 522, 640, 128));
+    EXPECT_EQ(screen.boundsOf("@Kestrane_Logo"), QRectF(69, 529, 570, 114));
 
     open({"effects", "Effects", 0, 2});
     EXPECT_FALSE(screen.shows("No Pages"));

@@ -2,7 +2,6 @@
 
 #include "hub/Hub.h"
 #include "screens/Help.h"
-#include "screens/Menus/MenuPanel.h"
 #include "screens/Menus/TitleBar.h"
 #include "screens/ThemeConstants.h"
 #include "screens/views/ScreenFrame.h"
@@ -29,8 +28,9 @@ HelpView::HelpView(QSizeF viewSize, const Hub& hub, double xOffset) {
 
 void HelpView::openTopic(int index) {
     _list->setSelectedIndex(index);
-    Help::loadHelp(*parentObject()->parentObject(), _list->dataProvider().at(index),
-                   MenuPanel::TAB_STRIPE_OFFSET);
+    // Exactly over this screen: the panel's tab beside it stays free to drag, and no part of the list shows.
+    DisplayObject& contents = *parentObject();
+    Help::loadHelp(contents, _list->dataProvider().at(index), width() - contents.width(), x());
 }
 
 void HelpView::closeButtonTapped() {

@@ -8,7 +8,7 @@ namespace tessary {
 
 class Hub;
 
-// It goes into a side panel's contents; the pager covers that whole panel.
+// It goes into a side panel's contents, and opens the pager there over itself.
 class HelpView final : public DisplayObject {
 public:
     HelpView(QSizeF viewSize, const Hub& hub, double xOffset = 0);
