@@ -4,6 +4,27 @@
 namespace tessary::test {
 namespace {
 
+// What a migration could change in a file: the declaration of everything in it, the rows of the tables that
+// the migrations make or write, and how many rows each of the others holds.
+std::string contentsOfFile() {
+    const QStringList migrated{"help", "log", "migration", "parameter", "patch"};
+    QStringList lines = sql("SELECT type, name, sql FROM sqlite_schema ORDER BY name");
+    for (const QString& table : sql("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name")) {
+        if (migrated.contains(table))
+            lines << table + ":" << sql("SELECT * FROM " + table + " ORDER BY rowid");
+        else
+            lines << table + ": " + sql("SELECT count(*) FROM " + table).at(0) + " rows";
+    }
+    return lines.join('\n').toStdString() + '\n';
+}
+
+// As the first start of every earlier build made it.
+std::string contentsOfANewFile() {
+    QFile file(TESSARY_SOURCE_DIR "/tests/services/NewDatabase.txt");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll().toStdString();
+}
+
 class DatabaseFile : public PlatformTest {
 protected:
     // Starts and stops the app's database, and tells which events came.
@@ -49,6 +70,11 @@ TEST_F(DatabaseFile, TheFirstStartMakesAndMigratesItAndRenewsTheInstallId) {
                 ElementsAre("||1|48|1|First Light||||0|2020-1-1T12:00:00+00:00|2020-1-1T12:00:00+00:00"));
     EXPECT_THAT(sql("SELECT DISTINCT name, type FROM parameter WHERE midiCode = 83"),
                 ElementsAre("Gate|Gate"));
+}
+
+TEST_F(DatabaseFile, TheFirstStartMakesTheTablesAndRowsThatInstallationsHaveAlwaysHad) {
+    start();
+    EXPECT_EQ(contentsOfFile(), contentsOfANewFile());
 }
 
 TEST_F(DatabaseFile, ALaterStartChangesNothingEvenIfTheClockWasSetBack) {

@@ -5,6 +5,7 @@
 #include "platform/runtime/Trace.h"
 #include "services/TessaryService/SecureLocalSettings.h"
 #include "services/database/MigrationManager.h"
+#include "services/database/Migrations.h"
 
 #include <QDir>
 #include <QResource>
@@ -20,29 +21,6 @@ static QByteArray myReferenceDbFile() {
 namespace tessary {
 namespace {
 
-// A migration's place in this list is its version, which stored files record: only ever append.
-constexpr std::array migrations{
-    "DROP TABLE IF EXISTS System",
-    "DROP TABLE IF EXISTS Help",
-    R"(CREATE TABLE IF NOT EXISTS help (
-           atlasName VARCHAR(30) NOT NULL, title VARCHAR(100) NOT NULL,
-           screenCount INT NOT NULL DEFAULT 1, displayOrder INT NOT NULL))",
-    R"(INSERT INTO help (atlasName, title, screenCount, displayOrder)
-       VALUES ('connect', 'Getting Connected', 4, 0), ('preset', 'Using Presets', 4, 1))",
-    R"(CREATE TABLE NewPatch (
-           rowVersion TEXT, deviceNameLastModified TEXT, uploaded NUMERIC, familyId NUMERIC,
-           id INTEGER PRIMARY KEY, name TEXT, description TEXT, artist TEXT, track TEXT, number NUMERIC,
-           dateCreated TEXT, dateModified TEXT))",
-    R"(INSERT INTO NewPatch (id, name, number, dateCreated, dateModified,
-                             rowVersion, deviceNameLastModified, description, artist, track, uploaded, familyId)
-       SELECT id, name, number, dateCreated, dateModified, '', '', '', '', '', 1, 48 FROM Patch)",
-    "DROP TABLE IF EXISTS patch",
-    "ALTER TABLE NewPatch RENAME TO patch",
-    R"(CREATE TABLE IF NOT EXISTS log (
-           id INTEGER PRIMARY KEY, level VARCHAR(30), message TEXT, data TEXT, timestamp TIMESTAMP NOT NULL))",
-    "UPDATE parameter SET name = 'Gate', type = 'Gate' WHERE type = 'Threshold'",
-};
-
 // The file appears whole or not at all.
 bool writeReferenceDatabase(const QString& path) {
     QDir().mkpath(QFileInfo(path).path());
@@ -57,8 +35,8 @@ void migrate(const QString& path) {
     try {
         SqlSession session(path);
         MigrationManager manager(session);
-        for (const char* source : migrations)
-            manager.addMigration(source);
+        for (const MigrationSource& source : tessaryMigrations)
+            manager.addMigration(std::string(source.sql));
         manager.migrate();
     } catch (const SqlException& exception) {
         trace("Error Migrating Tessary DB - " + exception.error.message);
