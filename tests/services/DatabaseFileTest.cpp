@@ -1,5 +1,14 @@
 #include "services/database/MigrationManager.h"
+#include "services/database/Migrations.h"
 #include "tests/support/DatabaseTest.h"
+
+#include <QResource>
+
+// Qt's resource macro can't be used in a namespace.
+static QByteArray referenceDatabase() {
+    Q_INIT_RESOURCE(database);
+    return QResource(":/database/reference.db").uncompressedData();
+}
 
 namespace tessary::test {
 namespace {
@@ -46,12 +55,23 @@ protected:
         file.write(contents);
     }
 
-    static void migrate(std::initializer_list<const char*> sources) {
+    static void migrate(const std::vector<std::string>& sources) {
         SqlSession session(Database::filePath());
         MigrationManager manager(session);
-        for (const char* source : sources)
+        for (const std::string& source : sources)
             manager.addMigration(source);
         manager.migrate();
+    }
+
+    // As a build that kept a migration apart from its record left the file when the record failed: the
+    // versions before this one applied and recorded, and this one's change made.
+    static void leaveHalfMigrated(std::size_t version) {
+        writeFile(referenceDatabase());
+        std::vector<std::string> before;
+        for (std::size_t applied = 0; applied < version; ++applied)
+            before.emplace_back(tessaryMigrations.at(applied).sql);
+        migrate(before);
+        sql(QString::fromUtf8(tessaryMigrations.at(version).sql));
     }
 
     MemorySecretStore secrets;
@@ -72,9 +92,28 @@ TEST_F(DatabaseFile, TheFirstStartMakesAndMigratesItAndRenewsTheInstallId) {
                 ElementsAre("Gate|Gate"));
 }
 
-TEST_F(DatabaseFile, TheFirstStartMakesTheTablesAndRowsThatInstallationsHaveAlwaysHad) {
-    start();
-    EXPECT_EQ(contentsOfFile(), contentsOfANewFile());
+TEST_F(DatabaseFile, AMissingOrEmptyFileIsMadeWithTheTablesAndRowsThatInstallationsHaveAlwaysHad) {
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "an empty file" : "no file");
+        QFile::remove(Database::filePath());
+        if (empty)
+            writeFile("");
+        SecureLocalSettings::SetTessaryAppId("old");
+
+        EXPECT_THAT(start(), ElementsAre("open"));
+        EXPECT_EQ(contentsOfFile(), contentsOfANewFile());
+        EXPECT_NE(SecureLocalSettings::GetTessaryAppId(), "old");
+    }
+}
+
+TEST_F(DatabaseFile, AFileLeftWithAMigrationsChangeButNotItsRecordComesUpWhole) {
+    for (std::size_t version = 0; version < tessaryMigrations.size(); ++version) {
+        SCOPED_TRACE("the change of version " + std::to_string(version));
+        leaveHalfMigrated(version);
+
+        EXPECT_THAT(start(), ElementsAre("open"));
+        EXPECT_EQ(contentsOfFile(), contentsOfANewFile());
+    }
 }
 
 TEST_F(DatabaseFile, ALaterStartChangesNothingEvenIfTheClockWasSetBack) {
@@ -90,12 +129,12 @@ TEST_F(DatabaseFile, ALaterStartChangesNothingEvenIfTheClockWasSetBack) {
 }
 
 TEST_F(DatabaseFile, AFailedMigrationEndsThePassAndTheNextStartGoesOnFromThere) {
-    writeFile("");
+    writeFile(referenceDatabase());
+    sql("DROP TABLE Patch");
     EXPECT_THAT(start(), ElementsAre("open"));
     EXPECT_THAT(sql("SELECT group_concat(version) FROM migration"), ElementsAre("0,1,2,3,4"));
 
     sql("CREATE TABLE Patch (id, name, number, dateCreated, dateModified)");
-    sql("CREATE TABLE parameter (name, type)");
     start();
     EXPECT_THAT(sql("SELECT count(*) FROM migration UNION ALL SELECT count(*) FROM help"),
                 ElementsAre("10", "2"));
@@ -103,7 +142,7 @@ TEST_F(DatabaseFile, AFailedMigrationEndsThePassAndTheNextStartGoesOnFromThere) 
 
 TEST_F(DatabaseFile, AMigrationIsLostWithItsRecordAndVersionsCompareAsNumbers) {
     start();
-    const auto twelve = {
+    const std::vector<std::string> twelve{
         "", "", "", "", "", "", "", "", "", "", "CREATE TABLE ten (a)", "CREATE TABLE eleven (a)"};
     sql(R"(CREATE TRIGGER refusal BEFORE INSERT ON migration WHEN new.version = '11'
            BEGIN SELECT raise(ABORT, 'refused'); END)");

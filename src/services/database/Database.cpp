@@ -36,7 +36,7 @@ void migrate(const QString& path) {
         SqlSession session(path);
         MigrationManager manager(session);
         for (const MigrationSource& source : tessaryMigrations)
-            manager.addMigration(std::string(source.sql));
+            manager.addMigration(std::string(source.sql), std::string(source.appliedWhen));
         manager.migrate();
     } catch (const SqlException& exception) {
         trace("Error Migrating Tessary DB - " + exception.error.message);
@@ -51,7 +51,9 @@ QString Database::filePath() {
 
 void Database::initialiseDatabase() {
     const QString path = filePath();
-    if (!QFile::exists(path)) {
+    // A missing file has the size 0 too. An empty one holds nothing to keep, and SQLite would take it for an
+    // empty database, which the migrations would turn into one without a library.
+    if (QFileInfo(path).size() == 0) {
         const bool written = writeReferenceDatabase(path);
         SecureLocalSettings::SetTessaryAppId(GUID::create());
         if (!written) {

@@ -4,8 +4,8 @@
 
 namespace tessary {
 
-void MigrationManager::addMigration(std::string source) {
-    _migrations.push_back({std::move(source), static_cast<int>(_migrations.size())});
+void MigrationManager::addMigration(std::string source, std::string appliedWhen) {
+    _migrations.push_back({std::move(source), std::move(appliedWhen), static_cast<int>(_migrations.size())});
 }
 
 void MigrationManager::migrate() {
@@ -35,9 +35,16 @@ int MigrationManager::lastAppliedVersion() {
                                  std::mem_fn(&SqlRow::integer))[0];
 }
 
+// A build that kept a migration apart from its record may have left the change without the record.
+bool MigrationManager::alreadyHas(const Migration& migration) {
+    return !migration.appliedWhen.empty() &&
+           _sqlConnection.select(migration.appliedWhen, {}, std::mem_fn(&SqlRow::integer)).at(0) != 0;
+}
+
 void MigrationManager::apply(const Migration& migration) {
     _sqlConnection.transaction([&] {
-        _sqlConnection.execute(migration.sqlStatement);
+        if (!alreadyHas(migration))
+            _sqlConnection.execute(migration.sqlStatement);
         _sqlConnection.execute(
             "INSERT INTO migration (version, appliedOn) VALUES (:version, :appliedOn)",
             {{":version", migration.versionNumber}, {":appliedOn", Clock::dateTime().toMSecsSinceEpoch()}});

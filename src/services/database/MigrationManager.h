@@ -10,8 +10,8 @@ class MigrationManager {
 public:
     explicit MigrationManager(SqlSession& sqlConnection) : _sqlConnection(sqlConnection) {}
 
-    // Versions count from 0 in the order of adding.
-    void addMigration(std::string source);
+    // Versions count from 0 in the order of adding. Where `appliedWhen` gives 1, only the record is written.
+    void addMigration(std::string source, std::string appliedWhen = {});
 
     // A migration and its record are kept or lost together. The first failure ends the pass and is thrown;
     // the migrations before it stay.
@@ -19,6 +19,7 @@ public:
 
 private:
     int lastAppliedVersion();
+    bool alreadyHas(const Migration& migration);
     void apply(const Migration& migration);
 
     SqlSession& _sqlConnection;
