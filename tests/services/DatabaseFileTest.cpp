@@ -27,7 +27,7 @@ std::string contentsOfFile() {
     return lines.join('\n').toStdString() + '\n';
 }
 
-// As the first start of every earlier build made it.
+// What the first start makes, as installations have always had it.
 std::string contentsOfANewFile() {
     QFile file(TESSARY_SOURCE_DIR "/tests/services/NewDatabase.txt");
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
