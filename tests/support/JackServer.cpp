@@ -71,9 +71,10 @@ void JackServer::stop() {
     _process.waitForFinished();
 }
 
-JackCable::JackCable(SimulatedAmp& amp, const char* deviceName)
+JackCable::JackCable(SimulatedAmp& amp, const char* deviceName, std::size_t piecesOf)
     : _toAmp(this, [&amp](const Bytes& message) { amp.receive(message, false); }),
-      _client(jack_client_open(deviceName, JackNoStartServer, nullptr)) {
+      _client(jack_client_open(deviceName, JackNoStartServer, nullptr)),
+      _piecesOf(piecesOf) {
     if (!_client || !amp.accept({this, &JackCable::transmit}, {this, &JackCable::unplug}))
         throw std::runtime_error("The amp can't be plugged in");
     _input = jack_port_register(_client, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
@@ -98,9 +99,27 @@ void JackCable::process(jack_nframes_t frames) {
     void* const spoken = jack_port_get_buffer(_output, frames);
     jack_midi_clear_buffer(spoken);
     const std::lock_guard lock(_mutex);
-    while (!_outbox.empty() &&
-           jack_midi_event_write(spoken, 0, _outbox.front().data(), _outbox.front().size()) == 0)
+    while (!_outbox.empty()) {
+        Bytes& message = _outbox.front();
+        const std::size_t size = _piecesOf > 0 ? std::min(_piecesOf, message.size()) : message.size();
+        if (jack_midi_event_write(spoken, 0, message.data(), size) != 0)
+            break;
+        message.erase(message.begin(), message.begin() + static_cast<std::ptrdiff_t>(size));
+        if (!message.empty())
+            break;
         _outbox.pop_front();
+    }
+    ++_periods;
+    _periodEnded.notify_all();
+}
+
+bool JackCable::waitUntilDelivered() {
+    constexpr auto PATIENCE = std::chrono::seconds(30);
+    std::unique_lock lock(_mutex);
+    if (!_periodEnded.wait_for(lock, PATIENCE, [&] { return _outbox.empty(); }))
+        return false;
+    const std::uint64_t sent = _periods;
+    return _periodEnded.wait_for(lock, PATIENCE, [&] { return _periods >= sent + 2; });
 }
 
 void JackCable::transmit(const Bytes& message) {

@@ -9,6 +9,7 @@
 #include <jack/types.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 
@@ -35,8 +36,14 @@ private:
 // A device of that name with a port each way. It leaves when it is destroyed or the amp hangs up.
 class JackCable : public Owner {
 public:
-    JackCable(SimulatedAmp& amp, const char* deviceName);
+    // With `piecesOf`, a longer message from the amp goes out in pieces of that many bytes, each in a period
+    // of its own, as some devices send a long SysEx.
+    JackCable(SimulatedAmp& amp, const char* deviceName, std::size_t piecesOf = 0);
     ~JackCable() { unplug(); }
+
+    // Waits, without running the app's thread, until all that the amp has sent is on its way and two more
+    // periods have passed, by which the app's ports have been handed it. False after half a minute.
+    bool waitUntilDelivered();
 
 private:
     void process(jack_nframes_t frames);
@@ -47,9 +54,12 @@ private:
     jack_client_t* _client = nullptr;
     jack_port_t* _input = nullptr;
     jack_port_t* _output = nullptr;
+    std::size_t _piecesOf;
     std::atomic<bool> _serverStopped = false;
     std::mutex _mutex;
     std::deque<Bytes> _outbox;
+    std::uint64_t _periods = 0;
+    std::condition_variable _periodEnded;
 };
 
 } // namespace tessary::test
