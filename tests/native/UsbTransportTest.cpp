@@ -2,6 +2,7 @@
 
 #include "native/amplink/usb/MidiPorts.h"
 #include "tests/native/LinkTest.h"
+#include "tests/native/ProcessCallbackWatch.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/JackServer.h"
 
@@ -105,9 +106,20 @@ TEST(MidiDevices, NeedPortsBothWaysAndAreNoThroughPorts) {
                 ElementsAre(MidiDevice{"ZARN", "ZARN:ZARN MIDI 1 24:0", "ZARN:ZARN MIDI 1 24:0"}));
 }
 
+// A preset dump. Each byte after the header has its own value, so that a byte lost or moved shows.
+const Bytes DUMP = hex("F0 00 21 15 01 02 00 72 03 05"
+                       "000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F"
+                       "202122232425262728292A2B2C2D2E2F303132333435363738393A3B3C3D3E3F F7");
+
+QString latin1(const char* digits) {
+    return QString::fromLatin1(QByteArray::fromHex(digits));
+}
+
 class UsbAmp : public LinkTest {
 protected:
-    UsbAmp() {
+    explicit UsbAmp(std::size_t piecesOf = 0) : cable(amp, "ZARN Studio", piecesOf) {
+        // Each test counts its own.
+        takeProcessCallbackCounts();
         start(Dialect::IOS, {&transport});
         call("scanForAmps");
         EXPECT_THAT(events(), ElementsAre("[AmpsFound]1"));
@@ -121,11 +133,66 @@ protected:
         return codes;
     }
 
+    Bytes fetchSysEx() {
+        NativeArguments arguments{Bytes()};
+        link->callInPlace("getSysExPayload", arguments);
+        return std::get<Bytes>(arguments[0]);
+    }
+
+    QStringList eventsUntil(const std::function<bool(const QStringList&)>& enough) {
+        QStringList codes;
+        eventually([&] {
+            codes << events();
+            return enough(codes);
+        });
+        return codes;
+    }
+
     JackServer server;
     UsbTransport transport;
     SimulatedAmp amp{{}};
-    JackCable cable{amp, "ZARN Studio"};
+    JackCable cable;
 };
+
+// An amp whose cable carries a dump in pieces of 32 bytes, a period each.
+class UsbAmpSendingInPieces : public UsbAmp {
+protected:
+    UsbAmpSendingInPieces() : UsbAmp(32) {}
+};
+
+TEST_F(UsbAmpSendingInPieces, IsHeardAndSpokenToWithoutTheServersThreadAllocatingOrLocking) {
+    send(hex("C0 07"));
+    send(DUMP);
+    ASSERT_TRUE(eventually([&] { return amp.received().size() == 2; }));
+    EXPECT_THAT(amp.received(), ElementsAre(hex("C0 07"), DUMP));
+
+    amp.send(hex("B0 46 00"));
+    amp.send(DUMP);
+    amp.send(hex("C0 03"));
+    const QStringList codes = eventsUntil([](const QStringList& codes) { return codes.size() >= 3; });
+    EXPECT_THAT(codes,
+                ElementsAre("[MidiMsg]" + latin1("B0 46 00"), "[SysEx]", "[MidiMsg]" + latin1("C0 03")));
+    EXPECT_EQ(fetchSysEx(), DUMP);
+
+    const ProcessCallbackCounts counts = takeProcessCallbackCounts();
+    EXPECT_GT(counts.runs, 0);
+    EXPECT_EQ(counts.allocatorCalls, 0);
+    EXPECT_EQ(counts.locks, 0);
+}
+
+TEST_F(UsbAmp, IsLetGoRatherThanLosingBytesWhenTheAppFallsFarBehind) {
+    // 100 kB while the app's thread is busy elsewhere.
+    const Bytes message = hex("F0" + QByteArray(998, 0x11).toHex() + "F7");
+    for (int count = 0; count < 100; ++count)
+        amp.send(message);
+    ASSERT_TRUE(cable.waitUntilDelivered());
+
+    // The app holds 64 kB, which is 65 of them whole.
+    const QStringList codes =
+        eventsUntil([](const QStringList& codes) { return codes.contains("[AmpDisconnected]"); });
+    EXPECT_EQ(codes, QStringList(65, "[SysEx]") << "[AmpDisconnected]");
+    EXPECT_EQ(fetchSysEx(), message);
+}
 
 TEST_F(UsbAmp, ComesBackAsABootLoaderAndTakesABurstOfPages) {
     send(hex("F0 00 21 15 7F 7F 7F 02 F7"));

@@ -31,11 +31,15 @@ QStringList AlsaMidi::destinations() {
     return portNames(_output);
 }
 
-void AlsaMidi::open(const QString& source, const QString& destination, std::function<void(Bytes)> received) {
-    _received = std::move(received);
+void AlsaMidi::open(const QString& source, const QString& destination, std::shared_ptr<MidiInbox> inbox) {
+    _inbox = std::move(inbox);
     _input.ignoreTypes(/*midiSysex=*/false);
     _input.setCallback(
-        [](double, Bytes* message, void* self) { static_cast<AlsaMidi*>(self)->_received(*message); }, this);
+        [](double, Bytes* message, void* inbox) {
+            static_cast<MidiInbox*>(inbox)->put(*message);
+            static_cast<MidiInbox*>(inbox)->wake();
+        },
+        _inbox.get());
     openPort(_input, source);
     openPort(_output, destination);
 }

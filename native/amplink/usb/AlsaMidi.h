@@ -13,13 +13,12 @@ public:
 
     QStringList sources() override;
     QStringList destinations() override;
-    void open(const QString& source, const QString& destination,
-              std::function<void(Bytes)> received) override;
+    void open(const QString& source, const QString& destination, std::shared_ptr<MidiInbox> inbox) override;
     void send(ByteSpan message) override;
 
 private:
-    // Outlives the input, whose thread calls it.
-    std::function<void(Bytes)> _received;
+    // Outlives the input, whose thread fills it.
+    std::shared_ptr<MidiInbox> _inbox;
     RtMidiIn _input;
     RtMidiOut _output;
 };

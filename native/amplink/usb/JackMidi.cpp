@@ -26,8 +26,8 @@ JackMidi::JackMidi(jack_client_t* lister) : _lister(lister), _outbox(jack_ringbu
 JackMidi::~JackMidi() {
     // A client whose server has stopped can't be closed any more. The server's threads have gone with it.
     if (*_stopped) {
-        static auto& leftBehind = *new std::vector<std::atomic<bool>*>;
-        leftBehind.push_back(_stopped.release());
+        static auto& leftBehind = *new std::vector<std::shared_ptr<void>>;
+        leftBehind.insert(leftBehind.end(), {std::move(_stopped), std::move(_inbox)});
         return;
     }
     for (std::optional<Port>* port : {&_output, &_input}) {
@@ -59,8 +59,8 @@ QStringList JackMidi::destinations() {
     return ports(JackPortIsInput);
 }
 
-void JackMidi::open(const QString& source, const QString& destination, std::function<void(Bytes)> received) {
-    _received = std::move(received);
+void JackMidi::open(const QString& source, const QString& destination, std::shared_ptr<MidiInbox> inbox) {
+    _inbox = std::move(inbox);
     _input.emplace(*this, INPUT_CLIENT, JackPortIsInput, &JackMidi::hear);
     _output.emplace(*this, OUTPUT_CLIENT, JackPortIsOutput, &JackMidi::speak);
     link(source, jack_port_name(_input->port));
@@ -82,10 +82,14 @@ void JackMidi::send(ByteSpan message) {
 
 int JackMidi::hear(jack_nframes_t frames, void* port) {
     const Port& input = *static_cast<Port*>(port);
+    MidiInbox& inbox = *input.owner._inbox;
     void* const events = jack_port_get_buffer(input.port, frames);
     jack_midi_event_t event;
-    for (std::uint32_t index = 0; jack_midi_event_get(&event, events, index) == 0; ++index)
-        input.owner._received(Bytes(event.buffer, event.buffer + event.size));
+    std::uint32_t index = 0;
+    for (; jack_midi_event_get(&event, events, index) == 0; ++index)
+        inbox.put({event.buffer, event.size});
+    if (index > 0)
+        inbox.wake();
     return 0;
 }
 

@@ -24,8 +24,7 @@ public:
 
     QStringList sources() override;
     QStringList destinations() override;
-    void open(const QString& source, const QString& destination,
-              std::function<void(Bytes)> received) override;
+    void open(const QString& source, const QString& destination, std::shared_ptr<MidiInbox> inbox) override;
     void send(ByteSpan message) override;
     bool hasStopped() const override { return *_stopped; }
 
@@ -40,7 +39,8 @@ private:
         jack_port_t* port = nullptr;
     };
 
-    // Both run on the server's thread.
+    // Both run on the server's real-time thread, so they neither allocate, lock nor block: messages pass
+    // through lock-free rings both ways.
     static int hear(jack_nframes_t frames, void* port);
     static int speak(jack_nframes_t frames, void* port);
 
@@ -54,7 +54,8 @@ private:
     jack_client_t* _lister;
     // Messages on their way to the server's thread, each after its length.
     jack_ringbuffer_t* _outbox;
-    std::function<void(Bytes)> _received;
+    // The amp's bytes on their way from it, which the app's own assembler puts into messages again.
+    std::shared_ptr<MidiInbox> _inbox;
     std::optional<Port> _input;
     std::optional<Port> _output;
 };

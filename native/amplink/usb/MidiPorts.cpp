@@ -33,13 +33,13 @@ std::vector<MidiDevice> MidiPorts::devices() {
     return midiDevicesAmong(_system->sources(), _system->destinations());
 }
 
-void MidiPorts::open(const QString& deviceName, std::function<void(Bytes)> received) {
+void MidiPorts::open(const QString& deviceName, std::shared_ptr<MidiInbox> inbox) {
     const std::vector<MidiDevice> present = devices();
     const auto device = std::ranges::find(present, deviceName, &MidiDevice::name);
     if (device == present.end())
         throw std::runtime_error("it is not plugged in");
     _device = *device;
-    _system->open(_device.inputPort, _device.outputPort, std::move(received));
+    _system->open(_device.inputPort, _device.outputPort, std::move(inbox));
 }
 
 bool MidiPorts::isStillPluggedIn() {

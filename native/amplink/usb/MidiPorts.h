@@ -23,8 +23,9 @@ public:
 
     std::vector<MidiDevice> devices();
 
-    // `received` is called on a thread of the MIDI system, until this object is destroyed.
-    void open(const QString& deviceName, std::function<void(Bytes)> received);
+    // What the amp sends goes into the inbox, from a thread of the MIDI system, until this object is
+    // destroyed.
+    void open(const QString& deviceName, std::shared_ptr<MidiInbox> inbox);
     bool isStillPluggedIn();
     void send(ByteSpan message) { _system->send(message); }
 

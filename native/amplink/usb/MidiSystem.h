@@ -2,11 +2,10 @@
 // running. Every call may block, and throws `std::exception` on failure.
 #pragma once
 
-#include "platform/Bytes.h"
+#include "native/amplink/usb/MidiInbox.h"
 
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 namespace tessary {
@@ -27,10 +26,10 @@ public:
     virtual QStringList sources() = 0;
     virtual QStringList destinations() = 0;
 
-    // Links the app to one port each way, once. `received` is called on a thread of the MIDI system's, until
-    // this object is destroyed.
+    // Links the app to one port each way, once. What the amp sends goes into the inbox, from a thread of the
+    // MIDI system's, until this object is destroyed.
     virtual void open(const QString& source, const QString& destination,
-                      std::function<void(Bytes)> received) = 0;
+                      std::shared_ptr<MidiInbox> inbox) = 0;
     // Does nothing once the system has stopped.
     virtual void send(ByteSpan message) = 0;
     // Only a JACK server can stop under the app.

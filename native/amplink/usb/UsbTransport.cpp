@@ -1,7 +1,10 @@
 #include "native/amplink/usb/UsbTransport.h"
 
 #include "native/amplink/usb/MidiPorts.h"
+#include "platform/events/EventLoop.h"
 #include "platform/time/Timer.h"
+
+#include <QSocketNotifier>
 
 #include <deque>
 #include <thread>
@@ -18,11 +21,11 @@ constexpr Duration TIME_PER_BYTE = 320us;
 class UsbChannel final : public AmpChannel {
 public:
     UsbChannel(Worker& worker, const QString& name) : _worker(worker) {
-        const Callback<Bytes> received{this, &UsbChannel::reportReceived};
+        QObject::connect(&_inboxWatch, &QSocketNotifier::activated,
+                         [this] { runGuarded([this] { hear(); }); });
         attempt(
-            [=](Ports& ports) {
-                ports.emplace().open(
-                    name, [received](Bytes bytes) { post(Callback(received).bind(std::move(bytes))); });
+            [name, inbox = _inbox](Ports& ports) {
+                ports.emplace().open(name, inbox);
                 return true;
             },
             {this, &UsbChannel::opened});
@@ -65,6 +68,18 @@ private:
         _presenceTimer.start(PRESENCE_INTERVAL);
     }
 
+    void hear() {
+        auto [bytes, overflowed] = _inbox->take();
+        if (!bytes.empty())
+            reportReceived(std::move(bytes));
+        // Rather than lose what came after, the amp is let go.
+        if (overflowed) {
+            qWarning("The USB amp can't be heard: it sent more than the app could take in time");
+            _inboxWatch.setEnabled(false);
+            reportClosed();
+        }
+    }
+
     void checkPresence() {
         attempt([](Ports& ports) { return ports->isStillPluggedIn(); });
     }
@@ -89,6 +104,11 @@ private:
 
     Worker& _worker;
     std::shared_ptr<Ports> _ports = std::make_shared<Ports>();
+    // The MIDI system's thread wakes this one through the inbox rather than posting to the event loop, which
+    // would allocate and lock on JACK's real-time thread. A drain timer would poll all the while the amp is
+    // silent, and add its period to every reply.
+    std::shared_ptr<MidiInbox> _inbox = std::make_shared<MidiInbox>();
+    QSocketNotifier _inboxWatch{_inbox->wakeUpHandle(), QSocketNotifier::Read};
     std::deque<Bytes> _outbox;
     Timer _presenceTimer{this, &UsbChannel::checkPresence};
 };
