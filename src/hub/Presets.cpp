@@ -43,6 +43,7 @@ void Presets::togglePatchMode() {
 }
 
 void Presets::setLibrary(PatchList patches) {
+    keepUnsavedEdits(patches);
     _tessaryPatches = std::move(patches);
     // The amp plays a slot of its own, with whatever edits the guitarist has made to it.
     if (inAmpMode() && _libraryHasLoaded)
@@ -54,6 +55,19 @@ void Presets::setLibrary(PatchList patches) {
     _hub.screen.libraryReloaded();
     _libraryHasLoaded = true;
     displayActivePatch();
+}
+
+// Only the guitarist throws an edit away. Under it lies what the library now stores for its slot, which is
+// what the sync and the save dialog go by.
+void Presets::keepUnsavedEdits(PatchList& reloaded) {
+    const PatchPtr edited = inLibraryMode() ? activePatch() : nullptr;
+    if (!edited || !edited->isDirty() || _activePatchIndex >= std::ssize(reloaded))
+        return;
+    PatchPtr& stored = reloaded[_activePatchIndex];
+    if (stored->id != edited->id)
+        return;
+    static_cast<PatchRecord&>(*edited) = *stored;
+    stored = edited;
 }
 
 void Presets::replacePatch(PatchMode list, int index, PatchPtr patch) {

@@ -25,6 +25,7 @@ public:
     const PatchList& tessaryPatches() const { return _tessaryPatches; }
     const PatchList& loadedPatches() const { return inAmpMode() ? _zarnPatches : _tessaryPatches; }
     // In amp mode, once the library has first loaded, it only replaces the list: the amp and the screen stay.
+    // In library mode the active preset stays too while it has unsaved edits.
     void setLibrary(PatchList patches);
     // The top bar follows; the dials wait for `displayActivePatch`.
     void replacePatch(PatchMode list, int index, PatchPtr patch);
@@ -48,6 +49,7 @@ public:
     void syncPatch(bool sendPatchNumberToZarn);
 
 private:
+    void keepUnsavedEdits(PatchList& reloaded);
     void setPatchModeToTessaryAndForceReloadHelper();
     void watchActivePatch();
     void patchValuesResetHandler();

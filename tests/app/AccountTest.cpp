@@ -97,20 +97,30 @@ protected:
         screen.closePanel();
     }
 
-    // Turns the active preset's gain, and saves it under a new name.
-    void editAndSave(const QString& newName) {
+    // Turns the active preset's gain up by a drag of that many pixels, and leaves it unsaved.
+    void turnGain(double pixels = 150) {
         const QPointF dial = screen.middleOf("Gain") - QPointF(0, 60);
         screen.press(dial);
         clock.advance(400ms);
-        screen.move(dial - QPointF(0, 150));
+        screen.move(dial - QPointF(0, pixels));
         screen.release();
         clock.advance(1s);
+    }
+
+    // Saves the active preset in its own slot under a new name.
+    void saveAs(const QString& newName) {
         screen.tap("SAVE");
         clock.advance(1s);
         screen.tap(TITLE_FIELD);
         screen.play("type '" + newName + "'");
         screen.tap("SAVE");
         clock.advance(1s);
+    }
+
+    // Turns the active preset's gain, and saves it under a new name.
+    void editAndSave(const QString& newName) {
+        turnGain();
+        saveAs(newName);
     }
 
     // By the number that the LIBRARY panel shows, such as "09".
@@ -224,6 +234,58 @@ TEST_P(BothPhonesEdit, AndEndWithThePresetThatTheUserChose) {
 INSTANTIATE_TEST_SUITE_P(Account, BothPhonesEdit,
                          testing::Values(std::pair("FROM SECOND", "From Second"),
                                          std::pair("FROM FIRST", "From First")));
+
+struct Arrival {
+    QString slot;
+    QByteArray syncRequired;
+    // In the LIBRARY panel, once it has arrived.
+    QString listed;
+};
+
+void PrintTo(const Arrival& arrival, std::ostream* out) {
+    *out << "slot " << arrival.slot.toStdString() << ", sync " << arrival.syncRequired.toStdString();
+}
+
+class AnUnsavedEdit : public Account, public testing::WithParamInterface<Arrival> {};
+
+// Whether the other phone's preset comes with an edits sync or a full one, and whatever its slot.
+TEST_P(AnUnsavedEdit, StaysOnTheScreenWhenAnotherPhonesSaveArrives) {
+    const auto& [slot, syncRequired, listed] = GetParam();
+    for (const QString name : {"First", "Second"}) {
+        pickUp(name);
+        joinAccount();
+    }
+    leaveMenu();
+    if (slot != "00")
+        choosePreset(slot);
+    editAndSave("From Second");
+
+    pickUp("First");
+    turnGain(75);
+    const QStringList edited{"Gain", "5.5", "3.0", "00", "First Light", "SAVE"};
+    ASSERT_THAT(screen.texts(), IsSupersetOf(edited));
+    service.answerNext(SYNC_TEST, {200, syncRequired});
+    clock.advance(20s);
+    EXPECT_THAT(screen.texts(), IsSupersetOf(edited));
+    EXPECT_THAT(sql("SELECT name FROM patch WHERE number = " + slot), ElementsAre("From Second"));
+    screen.openPanel("LIBRARY");
+    EXPECT_TRUE(screen.shows(listed));
+    screen.closePanel();
+
+    saveAs("Mine");
+    EXPECT_THAT(uploadedPresets(), ElementsAre("0 Mine"));
+    EXPECT_THAT(sql("SELECT name, uploaded FROM patch WHERE number = 0"), ElementsAre("Mine|1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Account, AnUnsavedEdit,
+                         testing::Values(Arrival{"05", "1", "From Second"}, Arrival{"00", "1", "First Light"},
+                                         Arrival{"05", "2", "From Second"}),
+                         [](const auto& arrival) {
+                             return QString("Slot%1In%2Sync")
+                                 .arg(arrival.param.slot,
+                                      arrival.param.syncRequired == "1" ? "AnEdits" : "AFull")
+                                 .toStdString();
+                         });
 
 TEST_F(Account, ALogInWhileConnectedLeavesTheAmpAndItsEditedPresetAlone) {
     amp.switchOn();
