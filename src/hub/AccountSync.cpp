@@ -40,8 +40,10 @@ void AccountSync::requestToken(const QString& userName, const QString& password,
     const int logIn = ++_userLogIns;
     const auto passOn = [this, logIn, answered = std::move(answered)](const AuthEvent& reply) {
         // The answer to an earlier log-in would overwrite what the later one stores.
-        if (logIn == _userLogIns)
-            answered(reply);
+        if (logIn != _userLogIns)
+            return;
+        answered(reply);
+        userLogInAnswered();
     };
     _tessaryServiceClient.getAuthToken(userName, password, {this, passOn});
 }
@@ -92,6 +94,15 @@ void AccountSync::authTokenHandler(const AuthEvent& event) {
     SecureLocalSettings::SetTessaryServiceAuthKey(event.AuthCode);
     SecureLocalSettings::SetTessaryServiceAuthKeyExpiryDate(event.AuthExpiryDate);
     _patchSyncManager->startPatchesSync();
+}
+
+// The silent log-in's answer counts for nothing by now, so this one decides.
+void AccountSync::userLogInAnswered() {
+    if (!TessaryClient::userHasValidAuthStored())
+        _hub.conflicts.fireStatusEvent(true);
+    else if (_hub.activation.isRendering())
+        // Only the tests bring what other phones save. In the background they wait for the return.
+        startServerSyncTest();
 }
 
 void AccountSync::patchSyncStatusListener(const PatchesSyncEvent& status) {

@@ -38,6 +38,7 @@ private:
     bool canReachAccount() const;
     void logInSilently();
     void authTokenHandler(const AuthEvent& event);
+    void userLogInAnswered();
     void patchSyncStatusListener(const PatchesSyncEvent& status);
     void firstGoodSyncEnded();
     void syncTestAnswered(const PatchesSyncEvent& status);

@@ -451,6 +451,45 @@ TEST_F(Account, ALogInIsSeenThroughAfterTheScreenHasClosed) {
     EXPECT_THAT(screen.texts(), IsSupersetOf({"LOGOUT", "Not Synced"}));
 }
 
+TEST_F(Account, APhoneThatLoggedOutAndInAgainHearsOfTheOtherPhonesSaves) {
+    for (const QString name : {"First", "Second"}) {
+        pickUp(name);
+        joinAccount();
+    }
+    leaveMenu();
+    choosePreset("05");
+    editAndSave("From Second");
+
+    pickUp("First");
+    openProfile();
+    screen.tap("LOGOUT");
+    restart();
+    openProfile();
+    service.answerNext(SYNC_TEST, {200, "0"});
+    logIn();
+    leaveMenu();
+    clock.advance(20s);
+    EXPECT_THAT(sql("SELECT name FROM patch WHERE number = 5"), ElementsAre("From Second"));
+}
+
+TEST_F(Account, WhenTheSilentLogInAndTheUsersOwnFailTheMenuSaysSo) {
+    joinAccount();
+    stop();
+    clock.advance(15 * 24h);
+    const ServiceReply refusal{400, R"({"error": "invalid_grant", "error_description": "Stale password"})"};
+    service.answerNext(TOKEN, refusal);
+    service.stall(TOKEN, [&] { start(); });
+    openProfile();
+    service.answerNext(TOKEN, refusal);
+    logIn();
+    expectAlert("Login Failed", "Stale password");
+    service.release();
+    clock.settle();
+
+    leaveMenu();
+    EXPECT_TRUE(showsBadge());
+}
+
 class AccountOnAPhone : public Account, public testing::WithParamInterface<HostKind> {
 protected:
     AccountOnAPhone() : Account(GetParam()) {}
