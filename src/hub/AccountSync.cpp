@@ -93,6 +93,7 @@ void AccountSync::authTokenHandler(const AuthEvent& event) {
     }
     SecureLocalSettings::SetTessaryServiceAuthKey(event.AuthCode);
     SecureLocalSettings::SetTessaryServiceAuthKeyExpiryDate(event.AuthExpiryDate);
+    _hub.conflicts.fireStatusEvent();
     _patchSyncManager->startPatchesSync();
 }
 

@@ -3,6 +3,7 @@
 #include "core/util/search.h"
 #include "hub/HubParts.h"
 #include "services/TessaryService/SecureLocalSettings.h"
+#include "services/TessaryService/TessaryClient.h"
 
 namespace tessary {
 
@@ -39,9 +40,11 @@ void Conflicts::deleteConflictsForSlot(int slot) {
                                                       {this, &Conflicts::getConflictPatchesFromDb});
 }
 
+// A user who is not logged in, having logged out or failed to, gets nothing from other phones.
 void Conflicts::fireStatusEvent(bool force) {
-    const bool needsAttention =
-        force || !_patchConflicts.empty() || SecureLocalSettings::GetTessaryServiceUsername().isEmpty();
+    const bool loggedIn = !SecureLocalSettings::GetTessaryServiceUsername().isEmpty() &&
+                          TessaryClient::userHasValidAuthStored();
+    const bool needsAttention = force || !_patchConflicts.empty() || !loggedIn;
     _hub.events.dispatchEvent(needsAttention ? EVENT_CONFLICTS_EXIST : EVENT_NO_CONFLICTS_REMAINING);
 }
 

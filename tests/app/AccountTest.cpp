@@ -350,9 +350,11 @@ TEST_F(Account, AnExpiredTokenIsRenewedSilentlyAtStart) {
     EXPECT_THAT(screen.texts(), IsSupersetOf({"LOGOUT", "Updated: 09:07 on 20/03/2021"}));
 }
 
-TEST_F(Account, ALogOutForgetsAllButTheAddress) {
+TEST_F(Account, ALogOutForgetsAllButTheAddressAndRaisesTheBadge) {
     joinAccount();
+    EXPECT_FALSE(showsBadge());
     screen.tap("LOGOUT");
+    EXPECT_TRUE(showsBadge());
     EXPECT_THAT(screen.texts(), IsSupersetOf({EMAIL, "Password", "LOGIN", "REGISTER", "not connected"}));
     EXPECT_FALSE(screen.shows("SYNC NOW"));
     EXPECT_EQ(SecureLocalSettings::GetTessaryServiceAuthKey(), "");
