@@ -35,4 +35,7 @@ Rows librarySave();
 // Of slow work
 Rows threadHeld();
 
+// Of the desktop's sound, through a sound server
+Rows desktopSound();
+
 } // namespace tessary::bench

@@ -24,6 +24,7 @@ constexpr Measurement MEASUREMENTS[] = {
     {"read", libraryRead},
     {"save", librarySave},
     {"held", threadHeld},
+    {"sound", desktopSound},
     {"rounds", memoryAfterRounds},
 };
 
