@@ -32,7 +32,7 @@ constexpr std::size_t GAP_FRAMES = FRAMES_PER_SECOND / 1000;
 constexpr std::size_t WAVE_FRAMES = 110;
 
 // In milliseconds, each tried a few times, as a loaded machine may leave a gap once by itself.
-constexpr int STALLS[] = {10, 20, 30, 40, 50, 75, 100, 150, 200, 300, 400};
+constexpr int STALLS[] = {10, 20, 30, 40, 50, 75, 100, 150, 200, 250, 300, 400};
 constexpr int TRIES = 3;
 constexpr Duration AFTER_STALL = 400ms;
 // Long enough for any gap to have come and gone, and shorter than the time that follows a stall.
