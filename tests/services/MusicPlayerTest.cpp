@@ -152,6 +152,25 @@ TEST_F(DesktopPlayer, ASlowedSongResumesWhereItWasPaused) {
     EXPECT_THAT(progress, ElementsAre(1000, 1025, 1050, 1075));
 }
 
+// The song is written a quarter of a second ahead, and a finger on the volume must not wait for that.
+TEST_F(DesktopPlayer, MuteAndVolumeAreHeardAtOnce) {
+    loadFile(writeMp3(path));
+    clock.settle();
+    player.playPause();
+    clock.advance(500ms);
+    speakers.takeHeard();
+
+    player.muteOnOff();
+    clock.advance(20ms);
+    EXPECT_THAT(speakers.takeHeard(), testing::AllOf(testing::SizeIs(882), testing::Each(SoundFrame())));
+    player.muteOnOff();
+    clock.advance(20ms);
+    EXPECT_EQ(loudnessOf(speakers.takeHeard()), 100);
+    player.setVolume(0.5);
+    clock.advance(20ms);
+    EXPECT_EQ(loudnessOf(speakers.takeHeard()), 50);
+}
+
 TEST_F(DesktopPlayer, AFileThatHasGoneIsLoggedAndPlaysOnceItIsBack) {
     loadFile(path);
     player.playPause();

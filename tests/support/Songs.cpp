@@ -80,15 +80,25 @@ public:
         _frames.insert(_frames.end(), frames.begin(), frames.end());
     }
 
+    // What has been heard so far was heard at the volume it had.
+    void setVolume(float volume) override {
+        handOverPlayed();
+        _volume = volume;
+    }
+
     void handOverPlayed() {
         const auto from = _frames.begin() + std::exchange(_handedOver, framesPlayed());
-        _speakers._heard.insert(_speakers._heard.end(), from, _frames.begin() + _handedOver);
+        std::transform(from, _frames.begin() + _handedOver, std::back_inserter(_speakers._heard),
+                       [this](SoundFrame frame) {
+                           return SoundFrame{frame.left * _volume, frame.right * _volume};
+                       });
     }
 
 private:
     Loudspeakers& _speakers;
     std::vector<SoundFrame> _frames;
     std::int64_t _handedOver = 0;
+    float _volume = 1;
 };
 
 std::vector<SoundFrame> Loudspeakers::takeHeard() {

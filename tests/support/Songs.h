@@ -24,6 +24,7 @@ QString writeMp3(const QString& path, const Song& song = {});
 QString writeFile(const QString& path, const QByteArray& contents);
 QByteArray readFile(const QString& path);
 
+// A change of volume is heard at once, as on a device that applies it as late as it can.
 class Loudspeakers : public SoundSystem {
 public:
     // What has come out since the last time.

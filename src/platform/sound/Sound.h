@@ -23,9 +23,9 @@ struct Sound {
         std::int16_t right;
     };
 
-    SoundFrame frame(std::size_t index, float volume = 1) const {
-        const float gain = volume / 32768;
-        return {frames[index].left * gain, frames[index].right * gain};
+    SoundFrame frame(std::size_t index) const {
+        constexpr float GAIN = 1.0F / 32768;
+        return {frames[index].left * GAIN, frames[index].right * GAIN};
     }
 
     std::vector<StoredFrame> frames;

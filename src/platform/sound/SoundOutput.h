@@ -15,9 +15,9 @@ namespace tessary {
 // Plays what it is given until it is destroyed, which drops whatever is still waiting.
 class SoundOutput {
 public:
-    // The volume is in the frames, so a change is heard only once what is written ahead has played: this
-    // is short enough for it to follow a finger, and long enough to ride out a slow frame.
-    static constexpr std::int64_t BUFFER_FRAMES = 2048;
+    // Written this far ahead of what is heard, the sound goes on through a long stall of the app's thread. It
+    // holds no volume: the output applies that as late as it can, so that a change is heard at once.
+    static constexpr std::int64_t FRAMES_AHEAD = FRAMES_PER_SECOND / 4;
 
     virtual ~SoundOutput() = default;
 
@@ -25,14 +25,17 @@ public:
     virtual std::int64_t framesPlayed() const = 0;
     // No more than `framesFree`.
     virtual void write(std::span<const SoundFrame> frames) = 0;
+    // From 0 to 1, for what is heard from now on, whenever it was written.
+    virtual void setVolume(float volume) = 0;
 };
 
 // Takes frames at the pace of the app's clock, as a loudspeaker would.
 class SilentOutput : public SoundOutput {
 public:
-    std::int64_t framesFree() const override { return BUFFER_FRAMES - (_written - framesPlayed()); }
+    std::int64_t framesFree() const override { return FRAMES_AHEAD - (_written - framesPlayed()); }
     std::int64_t framesPlayed() const override;
     void write(std::span<const SoundFrame> frames) override;
+    void setVolume(float) override {}
 
 private:
     std::int64_t _written = 0;

@@ -6,7 +6,7 @@
 namespace tessary {
 namespace {
 
-// A quarter of the output's buffer
+// Short beside what the output is fed ahead, which it keeps nearly full.
 constexpr Duration FEED_INTERVAL = 10ms;
 
 } // namespace
@@ -55,6 +55,7 @@ void SoundPlayer::play(double position) {
     if (!isLoaded())
         return;
     _output = SoundSystem::open(_outputName);
+    _output->setVolume(_volume);
     fillOutput();
     _feedTimer.start(FEED_INTERVAL);
 }
@@ -71,6 +72,12 @@ void SoundPlayer::stop() {
 double SoundPlayer::position() const {
     const double heard = frameBeingHeard() * 1000 / FRAMES_PER_SECOND;
     return isLoaded() ? std::min(heard, length()) : heard;
+}
+
+void SoundPlayer::setVolume(double volume) {
+    _volume = static_cast<float>(volume);
+    if (_output)
+        _output->setVolume(_volume);
 }
 
 void SoundPlayer::setOutputName(const QString& name) {
@@ -103,7 +110,7 @@ void SoundPlayer::writeBlock(std::int64_t frameCount) {
     std::vector<SoundFrame> block(frameCount);
     for (SoundFrame& frame : block) {
         if (const auto index = static_cast<std::size_t>(_readFrame); index < _sound->frames.size())
-            frame = _sound->frame(index, _volume);
+            frame = _sound->frame(index);
         _readFrame += _speed;
     }
     _output->write(block);

@@ -40,7 +40,8 @@ public:
 
     // Frames are repeated to slow the song down, so its pitch falls with its speed.
     void setSpeed(double speed) { _speed = speed; }
-    void setVolume(double volume) { _volume = static_cast<float>(volume); }
+    // Heard at once, in what has been written ahead too.
+    void setVolume(double volume);
     void setOutputName(const QString& name);
 
 private:
