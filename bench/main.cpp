@@ -24,6 +24,7 @@ constexpr Measurement MEASUREMENTS[] = {
     {"read", libraryRead},
     {"save", librarySave},
     {"held", threadHeld},
+    // Plays through a sound server of its own.
     {"sound", desktopSound},
     {"rounds", memoryAfterRounds},
 };
