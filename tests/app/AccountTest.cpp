@@ -15,6 +15,7 @@ namespace {
 
 using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr const char* EMAIL = "ada@example.org";
@@ -261,6 +262,7 @@ TEST_P(AnUnsavedEdit, StaysOnTheScreenWhenAnotherPhonesSaveArrives) {
     editAndSave("From Second");
 
     pickUp("First");
+    const QStringList stored = firstPreset();
     turnGain(75);
     const QStringList edited{"Gain", "5.5", "3.0", "00", "First Light", "SAVE"};
     ASSERT_THAT(screen.texts(), IsSupersetOf(edited));
@@ -268,6 +270,9 @@ TEST_P(AnUnsavedEdit, StaysOnTheScreenWhenAnotherPhonesSaveArrives) {
     clock.advance(20s);
     EXPECT_THAT(screen.texts(), IsSupersetOf(edited));
     EXPECT_THAT(sql("SELECT name FROM patch WHERE number = " + slot), ElementsAre("From Second"));
+    if (slot != "00")
+        EXPECT_EQ(firstPreset(), stored);
+    EXPECT_THAT(uploadedPresets(), Not(Contains("0 First Light")));
     screen.openPanel("LIBRARY");
     EXPECT_TRUE(screen.shows(listed));
     screen.closePanel();

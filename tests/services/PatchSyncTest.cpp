@@ -76,6 +76,7 @@ protected:
     void userSaves(int slot, const QString& name) {
         const PatchPtr copy = library.patches.at(slot)->clone();
         copy->setName(name);
+        copy->ResetSavedDataFromCurrent();
         copy->isUploaded = false;
         copy->rowVersion = "1234";
         library.patches[slot] = copy;

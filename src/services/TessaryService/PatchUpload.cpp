@@ -14,7 +14,9 @@ namespace {
 constexpr int MAX_FAILED_SAVES = 5;
 
 bool goesUp(const Patch& patch, PatchConflictStatus status, UploadSyncType syncType) {
-    if (status == PatchConflictStatus::UNRESOLVED)
+    // What the guitarist is still trying out goes nowhere until it is saved: the service's verdict on it
+    // would store it here, and hand it to the other phones.
+    if (status == PatchConflictStatus::UNRESOLVED || patch.isDirty())
         return false;
     const bool carriesChoice = status != PatchConflictStatus::NONE;
     return !patch.isUploaded || syncType == UploadSyncType::FULL || carriesChoice;
