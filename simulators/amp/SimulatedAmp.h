@@ -36,6 +36,7 @@ struct AmpFaults {
     // With 3, every third SysEx from the app is lost.
     int forgetsEvery = 0;
     bool refusesConnections = false;
+    // It plays a preset that it is sent, but keeps none in a slot.
     bool refusesStores = false;
 };
 

@@ -96,7 +96,7 @@ void SimulatedAmp::obeyPresetCommand(std::uint8_t command, std::uint8_t action, 
 
 bool SimulatedAmp::store(std::uint8_t command, int number, ByteSpan data) {
     const std::optional<SimulatedPreset> preset = SimulatedPreset::fromData(data);
-    if (!preset || number >= SLOT_COUNT || faults.refusesStores)
+    if (!preset || number >= SLOT_COUNT || (command == SlotPreset && faults.refusesStores))
         return false;
     if (command == SlotPreset) {
         _slots[number] = *preset;

@@ -96,6 +96,7 @@ TEST_F(SimulatedAmpTest, RefusesPresetsThatItCannotHold) {
     amp.faults.refusesStores = true;
     EXPECT_THAT(request("72 02 00" + PRESET), ElementsAre(fromAmp("72 05 00")));
     EXPECT_EQ(amp.slot(0).name(), "Amber Chime");
+    EXPECT_THAT(request("73 02 00" + PRESET), ElementsAre(fromAmp("73 04 00")));
 }
 
 TEST_F(SimulatedAmpTest, MisbehavesAsTold) {
