@@ -10,8 +10,10 @@ void PatchEdits::onControlChange(const ControlChangeData& change) {
     const Parameter& parameter = *change.parameter;
     // A main dial that the amp has moved must not answer it.
     const bool isEcho = _hub.midiIn.handlingInput() && parameter.deviceType == PRE_AMP_STAGE.type;
-    if (_hub.presets.editablePatch() && !isEcho)
-        _hub.midiOut.sendControlChange(parameter.midiCode, parameter.getMidiValueForSetting(change.setting));
+    if (!_hub.presets.editablePatch() || isEcho)
+        return;
+    _hub.presets.activePatchDialTurned();
+    _hub.midiOut.sendControlChange(parameter.midiCode, parameter.getMidiValueForSetting(change.setting));
 }
 
 void PatchEdits::onPropertyChangedHandler() {

@@ -24,6 +24,8 @@ void PatchGetQueue::requestPatchFromZarn(int entry) {
                           : entry < FIRST_NAMES_ENTRY
                               ? MidiUtil::BuildSysExForGetPatch(entry)
                               : MidiUtil::BuildSysExForGet3PatchNames(entry - FIRST_NAMES_ENTRY);
+    if (entry < FIRST_NAMES_ENTRY)
+        _unanswered.insert(entry);
     _hub.midiOut.sendMidiMsgByteArray(request, true);
 }
 

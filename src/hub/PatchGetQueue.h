@@ -4,6 +4,7 @@
 
 #include "platform/time/Timer.h"
 
+#include <set>
 #include <vector>
 
 namespace tessary {
@@ -30,6 +31,9 @@ public:
 
     // False when the entry was not queued.
     bool remove(int entry) { return std::erase(_patchGetQueue, entry) > 0; }
+    // True for the first dump to come since the amp was asked for that slot, or for the active preset,
+    // in the queue or past it.
+    bool takeAnswer(int entry) { return _unanswered.erase(entry) > 0; }
     void clear() { _patchGetQueue.clear(); }
     bool awaitsNames() const;
 
@@ -47,6 +51,7 @@ private:
 
     HubParts& _hub;
     std::vector<int> _patchGetQueue;
+    std::set<int> _unanswered;
     std::optional<int> _lastRequestedPatch;
     TimePoint _lastRequestDateTime;
     bool _processPatchGetQueueFlag = false;

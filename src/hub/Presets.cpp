@@ -1,5 +1,6 @@
 #include "hub/Presets.h"
 
+#include "core/util/MidiUtil.h"
 #include "hub/HubParts.h"
 
 namespace tessary {
@@ -117,6 +118,14 @@ void Presets::setActivePatchIndex(int index) {
         return;
     _activePatchIndex = index;
     watchActivePatch();
+    // Chosen again, it is taken as it is now: the amp may have gone back to what its slot holds.
+    noteActivePatchAsChosen();
+}
+
+bool Presets::activePatchChangedSinceChosen() const {
+    const PatchPtr patch = activePatch();
+    return patch &&
+           (_turnedSinceChosen || MidiUtil::BuildSysExForActivePatchSet(*patch) != _activePatchAsChosen);
 }
 
 void Presets::selectPatch(int index, bool setPatchScrollerPos) {
@@ -156,11 +165,20 @@ void Presets::setPatchModeToTessaryAndForceReloadHelper() {
 }
 
 void Presets::watchActivePatch() {
+    if (_watchedPatch == activePatch())
+        return;
     if (_watchedPatch)
         _watchedPatch->removeEventListeners(this);
     _watchedPatch = activePatch();
     if (_watchedPatch)
         _watchedPatch->addEventListener(PATCH_VALUES_RESET_EVENT, this, &Presets::patchValuesResetHandler);
+    noteActivePatchAsChosen();
+}
+
+void Presets::noteActivePatchAsChosen() {
+    const PatchPtr patch = activePatch();
+    _activePatchAsChosen = patch ? MidiUtil::BuildSysExForActivePatchSet(*patch) : Bytes{};
+    _turnedSinceChosen = false;
 }
 
 void Presets::patchValuesResetHandler() {

@@ -62,26 +62,36 @@ void SysExReplies::HandleMidiSysExPatchSet(ByteSpan dump) {
     if (dump.size() < PATCH_DUMP_LENGTH || slot >= AMP_SLOT_COUNT)
         return;
     const bool isActivePatch = dump[COM_MIDI_SysExOffset_Command] == MidiCodes::SYSEX_COMMAND_PATCH_1_ACTIVE;
+    const int answeredEntry = isActivePatch ? PatchGetQueue::ACTIVE_PATCH : slot;
+    const bool answersAsked = _hub.queue.takeAnswer(answeredEntry);
     if (!isActivePatch && !_hub.saver.acceptSlotDump(slot))
         return;
     const PatchPtr patch = MidiUtil::CreatePatchFromSysEx(dump, _hub.storage.catalogue());
+    const bool answersQueued = _hub.queue.remove(answeredEntry);
     const SaveDialog* dialog = _hub.screen.patchEditor();
-    const int answeredEntry = isActivePatch ? PatchGetQueue::ACTIVE_PATCH : slot;
     if (patch->isValid() && dialog && !dialog->undoPressed)
-        return showInSaveDialog(patch, answeredEntry);
+        return showInSaveDialog(patch);
 
-    _hub.queue.remove(answeredEntry);
     if (!patch->isValid())
         logUnreadableDump(slot);
-    else if (_hub.presets.inAmpMode())
+    else if (_hub.presets.inAmpMode() && (answersAsked || answersQueued || !isOlderThanTheEdits(*patch)))
         applyDump(patch, isActivePatch);
+}
+
+// A slow amp is asked again before it answers, and answers every copy. Only the first answer is awaited: a
+// later one, like any dump that no read awaits, may hold what the amp had before the guitarist, or the amp's
+// own knobs, changed the active preset, while the amp now plays the changes. Such a dump is dropped while the
+// active preset has changed since it was chosen or last came in whole. A reply to a read still waiting is
+// taken, and so is a dump that follows a change of slot.
+bool SysExReplies::isOlderThanTheEdits(const Patch& dump) const {
+    const Presets& presets = _hub.presets;
+    return dump.number() == presets.activePatchIndex() && presets.activePatchChangedSinceChosen();
 }
 
 // The dialog shows the slot's name, and may have been opened for a slot that had not been read. But nothing
 // moves under it: the top bar and the dials wait for it to close. A look at a slot must not cost the edits in
 // it either, which the dialog may yet be closed without saving.
-void SysExReplies::showInSaveDialog(const PatchPtr& patch, int answeredEntry) {
-    _hub.queue.remove(answeredEntry);
+void SysExReplies::showInSaveDialog(const PatchPtr& patch) {
     _hub.queue.dumpApplied();
     Presets& presets = _hub.presets;
     const int slot = patch->number();

@@ -30,7 +30,8 @@ private:
 
     void namesReceived(ByteSpan reply, int count);
     void HandleMidiSysExPatchSet(ByteSpan dump);
-    void showInSaveDialog(const PatchPtr& patch, int answeredEntry);
+    bool isOlderThanTheEdits(const Patch& dump) const;
+    void showInSaveDialog(const PatchPtr& patch);
     void applyDump(const PatchPtr& patch, bool isActivePatch);
     void logUnreadableDump(int slot);
 

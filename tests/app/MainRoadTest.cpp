@@ -130,6 +130,27 @@ TEST_P(OnAPhone, AKnobTurnedOnTheAmpOffersSaveUntilItIsTurnedBack) {
     EXPECT_FALSE(screen.shows("SAVE"));
 }
 
+// The amp answers each of the three requests for the slot, 0.9 s after each.
+TEST_F(ConnectedApp, ADialTurnedAfterASlowAmpsFirstAnswerOutlivesItsLaterAnswers) {
+    amp.faults.replyDelay = 900ms;
+    amp.send(hex("C0 1E"));
+    clock.advance(950ms);
+    ASSERT_THAT(screen.texts(), IsSupersetOf({"30", "Amber Growl", "8.1"}));
+
+    const QPointF gain = screen.middleOf("Gain") - QPointF(0, 100);
+    // The second answer comes while the finger is down.
+    screen.drag(gain, gain - QPointF(0, 320), 400ms);
+    clock.advance(2s);
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"10.0", "SAVE"}));
+
+    const SimulatedPreset::Data& stored = amp.slot(30).data();
+    amp.send(hex("F0 00 21 15 01 02 00 72 03 1E " +
+                 QByteArray(reinterpret_cast<const char*>(stored.data()), std::ssize(stored)).toHex() +
+                 " F7"));
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"10.0", "SAVE"}));
+    EXPECT_EQ(amp.activePreset().control(70), 127);
+}
+
 // The amp has more values than a dial shows: 0x27 and 0x28 both show 3.1, 0x3F and 0x40 both show 5.0.
 TEST_P(OnAPhone, APresetStoredBackOnTheAmpKeepsEveryValueThatWasNotChangedInTheApp) {
     constexpr int TREBLE = 73;

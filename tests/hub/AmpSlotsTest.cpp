@@ -17,6 +17,15 @@ protected:
             text += name.leftJustified(18, 0);
         midiArrives(sysEx("72" + subcommandAndSlot + text.toHex()));
     }
+
+    // What the amp sends of the preset, as a slot or as its active preset.
+    static Bytes dump(const QByteArray& commandAndSlot, const SimulatedPreset& preset) {
+        const SimulatedPreset::Data& data = preset.data();
+        return sysEx(commandAndSlot +
+                     QByteArray(reinterpret_cast<const char*>(data.data()), std::ssize(data)).toHex());
+    }
+
+    double gain() { return parameter(PRE_AMP_STAGE, "Gain").patchParamValue(); }
 };
 
 TEST_F(AmpSlots, AllNamesAreReadWhileTheIndicatorBlinks) {
@@ -89,6 +98,31 @@ TEST_F(AmpSlots, ASlowAndForgetfulAmpIsReadInTheEnd) {
     clock.advance(1min);
     EXPECT_EQ(unnamedSlots(), 0);
     EXPECT_TRUE(hub->activePatch()->isValid());
+}
+
+// Slot 0 holds the gain at 7.1.
+TEST_F(AmpSlots, ADumpThatNoReadAwaitsCostsNoChangeUnlessItFollowsAChangeOfSlot) {
+    startConnected();
+    amp.send(hex("B0 46 7F"));
+    amp.send(dump("72 03 00", amp.slot(0)));
+    clock.settle();
+    EXPECT_EQ(gain(), 10);
+    EXPECT_TRUE(hub->activePatch()->isDirty());
+
+    // Back from the background, the app asks the amp what it plays.
+    runtime.deactivate();
+    amp.send(hex("B0 46 00"));
+    clock.settle();
+    runtime.activate();
+    clock.settle();
+    EXPECT_EQ(gain(), 0);
+
+    amp.send(hex("B0 46 7F C0 00"));
+    amp.send(dump("73 03 00", amp.activePreset()));
+    clock.settle();
+    EXPECT_EQ(gain(), 7.1);
+    EXPECT_FALSE(hub->activePatch()->isDirty());
+    EXPECT_EQ(screen.mainDials, hub->activePatch()->preAmp());
 }
 
 TEST_F(AmpSlots, APresetWithAnUnknownModelIsLoggedOnceAndBlocksNothing) {
