@@ -76,6 +76,8 @@ bool PatchSaver::checkCanSaveToAmp() const {
 }
 
 void PatchSaver::undoEdits(const Patch& editedPatch) {
+    // A save whose library half failed reads nothing back, and the amp's slot is what an undo wants.
+    _keptEdits = nullptr;
     if (SaveDialog* dialog = _hub.screen.patchEditor())
         dialog->undoPressed = true;
     if (editedPatch.isLibraryPatch()) {
@@ -96,6 +98,10 @@ void PatchSaver::lookUpAmpSlot(int slot) {
 }
 
 bool PatchSaver::acceptSlotDump(int slot) {
+    if (_keptEdits && !_keptEdits->isLibraryPatch() && _keptEdits->number() == slot) {
+        _keptEdits = nullptr;
+        return false;
+    }
     return !_lookUp || _lookUp->slot != slot || !std::exchange(_lookUp, std::nullopt)->overtaken;
 }
 
@@ -113,13 +119,68 @@ void PatchSaver::completeUndo() {
         dialog->reloadPatchFromAmpHandler();
 }
 
+void PatchSaver::ampAnsweredStore(int slot, bool stored) {
+    if (!_ampStore || _ampStore->slot != slot)
+        return;
+    const AmpStore store = *std::exchange(_ampStore, std::nullopt);
+    if (!stored)
+        ampRefusedStore(store);
+}
+
 void PatchSaver::saveToAmp(const SaveRequest& request) {
-    if (_lookUp && _lookUp->slot == request.ampSlot)
+    const int slot = *request.ampSlot;
+    if (_lookUp && _lookUp->slot == slot)
         _lookUp->overtaken = true;
-    const PatchPtr copy = copyForSlot(request, *request.ampSlot);
+    const PatchPtr copy = copyForSlot(request, slot);
     copy->id = 0;
-    _hub.presets.replacePatch(PatchMode::ZARN, *request.ampSlot, copy);
+    Presets& presets = _hub.presets;
+    _ampStore = AmpStore{slot,
+                         copy,
+                         presets.zarnPatches()[slot],
+                         request.editedPatch,
+                         presets.activePatchIndex(),
+                         request.librarySlot.has_value()};
+    presets.replacePatch(PatchMode::ZARN, slot, copy);
     _hub.storage.deviceDAO()->savePatch(copy, {}, false, PatchMode::ZARN);
+}
+
+// The amp's slot holds what it held, so the app's does too. The edits stay where the guitarist made them,
+// with SAVE to try again, and go to the amp once more: the save's program change, or in library mode its
+// read-back, took them off it.
+void PatchSaver::ampRefusedStore(const AmpStore& store) {
+    Presets& presets = _hub.presets;
+    const PatchPtr activeBefore = presets.activePatch();
+    if (presets.zarnPatches()[store.slot] == store.copy)
+        presets.replacePatch(PatchMode::ZARN, store.slot, store.earlier);
+    // A library preset saved in the library too comes back from it with the edits.
+    if (!store.alsoInLibrary || !store.editedPatch->isLibraryPatch())
+        keepEdits(store.editedPatch);
+    if (activeBefore == store.copy && presets.activePatchIndex() != store.earlierActiveIndex) {
+        presets.setActivePatchIndex(store.earlierActiveIndex);
+        _hub.midiOut.sendProgramChange(store.earlierActiveIndex);
+    }
+    const PatchPtr active = presets.activePatch();
+    if (active && active->isDirty())
+        _hub.midiOut.sendPatch(active);
+    if (active != activeBefore)
+        presets.displayActivePatch();
+}
+
+// The save's read-back would replace the edits with what the amp, or the library, still holds. In the amp's
+// slot it comes after the refusal; from the library it may have come already.
+void PatchSaver::keepEdits(const PatchPtr& editedPatch) {
+    if (!editedPatch->isLibraryPatch()) {
+        _keptEdits = editedPatch;
+        return;
+    }
+    Presets& presets = _hub.presets;
+    const std::optional<int> index = positionOf(presets.tessaryPatches(), editedPatch->id, &Patch::id);
+    if (!index)
+        return;
+    if (presets.tessaryPatches()[*index] == editedPatch)
+        _keptEdits = editedPatch;
+    else
+        presets.replacePatch(PatchMode::TESSARY, *index, editedPatch);
 }
 
 std::optional<int> PatchSaver::saveToLibrary(const SaveRequest& request,
@@ -194,6 +255,10 @@ void PatchSaver::reloadPatch(const Patch& patch) {
 }
 
 void PatchSaver::libraryPatchReloaded(const PatchPtr& patch) {
+    if (_keptEdits && _keptEdits->id == patch->id) {
+        _keptEdits = nullptr;
+        return;
+    }
     Presets& presets = _hub.presets;
     if (const std::optional<int> index = positionOf(presets.tessaryPatches(), patch->id, &Patch::id))
         presets.replacePatch(PatchMode::TESSARY, *index, patch);

@@ -24,11 +24,22 @@ public:
     bool acceptSlotDump(int slot);
     // The dump is in the list: it completes an undo of that slot.
     void slotDumpApplied(int slot);
+    // What the amp said to a store into a slot.
+    void ampAnsweredStore(int slot, bool stored);
 
 private:
     struct LookUp {
         int slot;
         bool overtaken = false;
+    };
+    // A copy sent to the amp to store, and what it replaced in the app.
+    struct AmpStore {
+        int slot;
+        PatchPtr copy;
+        PatchPtr earlier;
+        PatchPtr editedPatch;
+        int earlierActiveIndex;
+        bool alsoInLibrary;
     };
 
     void saveToAmp(const SaveRequest& request);
@@ -39,11 +50,17 @@ private:
     void reloadPatch(const Patch& patch);
     void libraryPatchReloaded(const PatchPtr& patch);
     void completeUndo();
+    void ampRefusedStore(const AmpStore& store);
+    void keepEdits(const PatchPtr& editedPatch);
 
     HubParts& _hub;
     // Each is there until the amp has answered.
     std::optional<LookUp> _lookUp;
     std::optional<int> _slotBeingUndone;
+    std::optional<AmpStore> _ampStore;
+    // The preset whose read-back, after a store that the amp refused, would bring back what it held before
+    // the edits.
+    PatchPtr _keptEdits;
 };
 
 } // namespace tessary

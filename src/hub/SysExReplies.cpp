@@ -23,20 +23,28 @@ void SysExReplies::handleSysExMessage(ByteSpan message) {
         return namesReceived(message, 3);
     case SysExType::GET_9_PATCH_NAMES_REPLY:
         return namesReceived(message, 9);
+    case SysExType::SET_PATCH_REPLY_OK:
+        return storeAnswered(message, true);
     case SysExType::SET_PATCH_REPLY_ERROR:
-        return util::ShowAlert("There was an error sending the preset to ZARN.", "Error");
+        util::ShowAlert("There was an error sending the preset to ZARN.", "Error");
+        return storeAnswered(message, false);
     case SysExType::FIRMWARE_UPDATE_REPLY_READY:
         return _firmware.readyReplyReceived(message);
     case SysExType::FIRMWARE_DATA_REPLY:
         if (_firmware.dataReplyReceived(message))
             _hub.events.dispatchEvent(EVENT_FIRMWARE_INSTALLATION_COMPLETE);
         return;
-    case SysExType::SET_PATCH_REPLY_OK:
     case SysExType::INVALID:
     case SysExType::NOT_KESTRANE:
     case SysExType::UNRECOGNISED:
         return;
     }
+}
+
+// The answer to a preset sent to be played tells of no slot.
+void SysExReplies::storeAnswered(ByteSpan reply, bool stored) {
+    if (reply[COM_MIDI_SysExOffset_Command] == MidiCodes::SYSEX_COMMAND_PATCH_1_INDEXED)
+        _hub.saver.ampAnsweredStore(MidiUtil::byteAt(reply, COM_MIDI_SysExOffset_PresetNumber), stored);
 }
 
 void SysExReplies::namesReceived(ByteSpan reply, int count) {

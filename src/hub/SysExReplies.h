@@ -28,6 +28,7 @@ private:
         PatchPtr replaces;
     };
 
+    void storeAnswered(ByteSpan reply, bool stored);
     void namesReceived(ByteSpan reply, int count);
     void HandleMidiSysExPatchSet(ByteSpan dump);
     bool isOlderThanTheEdits(const Patch& dump) const;

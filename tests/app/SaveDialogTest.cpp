@@ -354,6 +354,25 @@ TEST_F(SavePreset, AfterAFailureOfTheDatabaseTheEditsStillPlayAndCanBeSavedAgain
     EXPECT_THAT(slotsNamed("Amber Chime"), ElementsAre("0"));
 }
 
+TEST_F(SavePreset, AStoreThatTheAmpRefusesLeavesTheEditsPlayingAndReadyToSaveAgain) {
+    amp.faults.refusesStores = true;
+    editAndOpen();
+    tapAndWait("SAVE");
+    EXPECT_THAT(screen.texts(),
+                IsSupersetOf({"There was an error sending the preset to ZARN.", "10.0", "SAVE"}));
+    EXPECT_EQ(amp.activePreset().control(GAIN), FULL);
+    EXPECT_LT(amp.slot(0).control(GAIN), FULL);
+
+    amp.faults.refusesStores = false;
+    screen.tap("OK");
+    screen.tap("SAVE");
+    clock.advance(500ms);
+    tapAndWait("SAVE");
+    EXPECT_EQ(amp.slot(0).control(GAIN), FULL);
+    EXPECT_TRUE(screen.shows("10.0"));
+    EXPECT_FALSE(screen.shows("SAVE"));
+}
+
 TEST_F(SavePreset, ASlotThatWasNotReadCanBeSavedOnceItHasCome) {
     amp.faults.replyDelay = 1s;
     screen.openPanel("PRESET");

@@ -86,6 +86,44 @@ TEST_F(Saving, EachModeAndChoiceOfPlacesSendsItsMessagesInOrder) {
     }
 }
 
+TEST_F(Saving, AfterAStoreThatTheAmpRefusesTheEditsStayToBeSavedAgainAndTheAmpPlaysThem) {
+    struct Case {
+        PatchMode mode;
+        std::optional<int> ampSlot;
+        std::optional<int> librarySlot;
+        Duration replyDelay;
+        const char* sent;
+    };
+    const Case cases[]{
+        {PatchMode::ZARN, 0, {}, {}, "720200 730200 720100 c000 730200"},
+        {PatchMode::ZARN, 5, {}, {}, "720205 730205 720100 c005 c000 730200"},
+        {PatchMode::ZARN, 0, 3, {}, "720200 730200 c000 730200 720100"},
+        // The amp's refusal comes before the library's read-back, and then after it.
+        {PatchMode::TESSARY, 9, {}, {}, "720209 730209 730200"},
+        {PatchMode::TESSARY, 9, {}, 300ms, "720209 730209 730200 730200"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.sent);
+        amp.switchOff();
+        amp.switchOn();
+        amp.faults.refusesStores = true;
+        startEditing(each.mode);
+        amp.faults.replyDelay = each.replyDelay;
+        alerts.open.clear();
+        save(each.ampSlot, each.librarySlot);
+        clock.advance(1s);
+
+        EXPECT_EQ(takeSentInShort(), each.sent);
+        EXPECT_THAT(alerts.texts(), ElementsAre("Error: There was an error sending the preset to ZARN."));
+        EXPECT_EQ(hub->activePatch(), edited);
+        EXPECT_TRUE(edited->isDirty());
+        EXPECT_EQ(gainOf(edited), 10);
+        EXPECT_EQ(screen.mainDials, edited->preAmp());
+        EXPECT_EQ(amp.activePreset().control(70), 127);
+        EXPECT_NE(hub->zarnPatches()[*each.ampSlot]->name(), "Louder");
+    }
+}
+
 TEST_F(Saving, ALibraryPresetStoredOnTheAmpAndReadBackKeepsItsValuesInBothPlaces) {
     const QString valuesOfTheFirstSlot =
         "SELECT parameterId, value FROM patchParameter "
@@ -138,6 +176,19 @@ TEST_F(Saving, WhenTheDatabaseFailsTheSlotAndTheEditsAreAsBefore) {
     EXPECT_EQ(hub->tessaryPatches()[5]->name(), "Main Stage");
     EXPECT_EQ(hub->activePatch(), edited);
     EXPECT_TRUE(edited->isDirty());
+}
+
+TEST_F(Saving, WhenTheAmpRefusesAndTheDatabaseFailsUndoStillBringsTheStoredPresetBack) {
+    amp.faults.refusesStores = true;
+    startEditing(PatchMode::ZARN);
+    sql("DELETE FROM Patch WHERE id = 6");
+    ASSERT_THAT(save(0, 5), ElementsAre(StoredOnAmp, Failed));
+
+    hub->undoEdits(*edited);
+    clock.settle();
+    EXPECT_FALSE(screen.dialogIsOpen);
+    EXPECT_LT(gainOf(hub->activePatch()), 10);
+    EXPECT_LT(amp.activePreset().control(70), 127);
 }
 
 TEST_F(Saving, AGapInTheLibraryDoesNotShiftTheSlots) {
