@@ -106,6 +106,18 @@ TEST_F(DatabaseFile, AMissingOrEmptyFileIsMadeWithTheTablesAndRowsThatInstallati
     }
 }
 
+TEST_F(DatabaseFile, AnEmptyFileThatAnEarlierStartMigratedAsFarAsItCouldIsMadeAnew) {
+    writeFile("");
+    std::vector<std::string> sources;
+    for (const MigrationSource& source : tessaryMigrations)
+        sources.emplace_back(source.sql);
+    EXPECT_THROW(migrate(sources), SqlException);
+    ASSERT_THAT(sql("SELECT group_concat(version) FROM migration"), ElementsAre("0,1,2,3,4"));
+
+    EXPECT_THAT(start(), ElementsAre("open"));
+    EXPECT_EQ(contentsOfFile(), contentsOfANewFile());
+}
+
 TEST_F(DatabaseFile, AFileLeftWithAMigrationsChangeButNotItsRecordComesUpWhole) {
     for (std::size_t version = 0; version < tessaryMigrations.size(); ++version) {
         SCOPED_TRACE("the change of version " + std::to_string(version));

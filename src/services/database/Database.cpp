@@ -31,6 +31,23 @@ bool writeReferenceDatabase(const QString& path) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
+// An empty file is taken by SQLite for an empty database, and an earlier build migrated it as far as it
+// could. Neither has the device catalogue, which only the reference database brings, so neither can hold
+// anything of the user's. A file that can't be read at all is kept as it is.
+bool holdsNoLibrary(const QString& path) {
+    if (QFileInfo(path).size() == 0)
+        return true;
+    try {
+        SqlSession session(path);
+        return session
+                   .select("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'device'", {},
+                           std::mem_fn(&SqlRow::integer))
+                   .at(0) == 0;
+    } catch (const SqlException&) {
+        return false;
+    }
+}
+
 void migrate(const QString& path) {
     try {
         SqlSession session(path);
@@ -51,9 +68,7 @@ QString Database::filePath() {
 
 void Database::initialiseDatabase() {
     const QString path = filePath();
-    // A missing file has the size 0 too. An empty one holds nothing to keep, and SQLite would take it for an
-    // empty database, which the migrations would turn into one without a library.
-    if (QFileInfo(path).size() == 0) {
+    if (holdsNoLibrary(path)) {
         const bool written = writeReferenceDatabase(path);
         SecureLocalSettings::SetTessaryAppId(GUID::create());
         if (!written) {
