@@ -8,6 +8,8 @@
 #include "simulators/amp/SimulatedPreset.h"
 
 #include <deque>
+#include <optional>
+#include <set>
 
 namespace tessary {
 
@@ -29,8 +31,15 @@ struct AmpIdentity {
     bool usedForAudio = true;
 };
 
+// How the amp lets the app down. Each is off by default; several may be on at once.
 struct AmpFaults {
     Duration replyDelay{};
+    // Each reply's delay is replyDelay plus up to this much more, drawn from `seed`, so that a later reply can
+    // overtake an earlier one.
+    Duration replyJitter{};
+    // Each reply comes a second time, this long after the first.
+    std::optional<Duration> repeatsAfter;
+    std::uint32_t seed = 1;
     // It hears and obeys the app, but never replies.
     bool silent = false;
     // With 3, every third SysEx from the app is lost.
@@ -38,6 +47,12 @@ struct AmpFaults {
     bool refusesConnections = false;
     // It plays a preset that it is sent, but keeps none in a slot.
     bool refusesStores = false;
+    // Reads of these slots are never answered.
+    std::set<int> unansweredSlots;
+    // Dumps of these slots, stored or active, come one byte short.
+    std::set<int> shortDumpSlots;
+    // Its answers to a store and to a set-active end after the two bytes that say how it went, with no slot.
+    bool bareStoreReplies = false;
 };
 
 class SimulatedAmp : public Owner {
