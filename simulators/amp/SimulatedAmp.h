@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <optional>
+#include <random>
 #include <set>
 
 namespace tessary {
@@ -34,8 +35,8 @@ struct AmpIdentity {
 // How the amp lets the app down. Each is off by default; several may be on at once.
 struct AmpFaults {
     Duration replyDelay{};
-    // Each reply's delay is replyDelay plus up to this much more, drawn from `seed`, so that a later reply can
-    // overtake an earlier one.
+    // Each reply's delay is replyDelay plus up to this much more, in whole milliseconds drawn from `seed`, so
+    // that a later reply can overtake an earlier one. The same seed draws the same delays.
     Duration replyJitter{};
     // Each reply comes a second time, this long after the first.
     std::optional<Duration> repeatsAfter;
@@ -47,9 +48,10 @@ struct AmpFaults {
     bool refusesConnections = false;
     // It plays a preset that it is sent, but keeps none in a slot.
     bool refusesStores = false;
-    // Reads of these slots are never answered.
+    // Reads of these slots are never answered, nor reads of the active preset while one of them is active.
     std::set<int> unansweredSlots;
-    // Dumps of these slots, stored or active, come one byte short.
+    // Dumps of these slots come one byte short, 74 bytes with the F7, and so do dumps of the active preset
+    // while one of them is active.
     std::set<int> shortDumpSlots;
     // Its answers to a store and to a set-active end after the two bytes that say how it went, with no slot.
     bool bareStoreReplies = false;
@@ -111,7 +113,9 @@ private:
     bool store(std::uint8_t command, int number, ByteSpan data);
     Bytes deviceInfo() const;
     Bytes names(int first, int count) const;
+    void replyWithPreset(std::uint8_t command, int number, const SimulatedPreset& preset);
     void reply(const Bytes& head, ByteSpan data = {});
+    Duration replyDelay();
 
     Power _power = Power::On;
     std::array<SimulatedPreset, SLOT_COUNT> _slots;
@@ -122,6 +126,8 @@ private:
     Callback<> _hungUp;
     std::deque<Message> _received;
     int _sysExCount = 0;
+    std::mt19937 _dice;
+    std::optional<std::uint32_t> _diceSeed;
 
     int _tunerReadings = 0;
     Timer _tunerTimer{this, &SimulatedAmp::sendTunerReading};

@@ -80,13 +80,16 @@ void SimulatedAmp::obeyPresetCommand(std::uint8_t command, std::uint8_t action, 
     const bool knowsGroups =
         std::pair<int, int>(identity.firmware.major, identity.firmware.minor) >= std::pair(1, 3);
     if (action == Set) {
-        reply({command, store(command, number, data) ? Stored : NotStored, number});
+        Bytes answer{command, store(command, number, data) ? Stored : NotStored, number};
+        if (faults.bareStoreReplies)
+            answer.pop_back();
+        reply(answer);
     } else if (command == ActivePreset) {
         if (action == Get)
-            reply({command, Got, static_cast<std::uint8_t>(_activeSlot)}, _activePreset.data());
+            replyWithPreset(command, _activeSlot, _activePreset);
     } else if (number < SLOT_COUNT) {
         if (action == Get)
-            reply({command, Got, number}, _slots[number].data());
+            replyWithPreset(command, number, _slots[number]);
         else if (action == OneName)
             reply({command, action, number}, names(number, 1));
         else if (knowsGroups && (action == ThreeNames || action == NineNames))
@@ -126,6 +129,15 @@ Bytes SimulatedAmp::names(int first, int count) const {
     return bytes;
 }
 
+void SimulatedAmp::replyWithPreset(std::uint8_t command, int number, const SimulatedPreset& preset) {
+    if (faults.unansweredSlots.contains(number))
+        return;
+    ByteSpan data = preset.data();
+    if (faults.shortDumpSlots.contains(number))
+        data = data.first(data.size() - 1);
+    reply({command, Got, static_cast<std::uint8_t>(number)}, data);
+}
+
 void SimulatedAmp::reply(const Bytes& head, ByteSpan data) {
     if (faults.silent)
         return;
@@ -136,10 +148,26 @@ void SimulatedAmp::reply(const Bytes& head, ByteSpan data) {
     message.push_back(END);
 
     // A late reply is bound to the line of its request, and is lost with it.
-    if (faults.replyDelay > 0ms)
-        Clock::current().schedule(Clock::now() + faults.replyDelay, Callback(_transmit).bind(message));
+    const Duration delay = replyDelay();
+    if (delay > 0ms)
+        Clock::current().schedule(Clock::now() + delay, Callback(_transmit).bind(message));
     else
         _transmit(message);
+    if (faults.repeatsAfter)
+        Clock::current().schedule(Clock::now() + delay + *faults.repeatsAfter,
+                                  Callback(_transmit).bind(message));
+}
+
+Duration SimulatedAmp::replyDelay() {
+    if (faults.replyJitter <= 0ms)
+        return faults.replyDelay;
+    if (_diceSeed != faults.seed) {
+        _dice.seed(faults.seed);
+        _diceSeed = faults.seed;
+    }
+    // Plain modulo, because the standard's distributions may draw differently from one library to another.
+    const auto longest = std::chrono::duration_cast<std::chrono::milliseconds>(faults.replyJitter).count();
+    return faults.replyDelay + std::chrono::milliseconds(_dice() % (longest + 1));
 }
 
 } // namespace tessary

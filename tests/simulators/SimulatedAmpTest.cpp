@@ -122,6 +122,88 @@ TEST_F(SimulatedAmpTest, MisbehavesAsTold) {
     EXPECT_FALSE(plugIn());
 }
 
+TEST_F(SimulatedAmpTest, PlaysASlotAsLoadedAndEditedUntilItIsLoadedAgain) {
+    const SimulatedPreset three = amp.slot(3);
+    tell("C0 03");
+    tell("B0 46 05");
+    EXPECT_EQ(amp.activePreset().control(70), 5);
+    EXPECT_EQ(amp.slot(3), three) << "An edit changes only what it plays";
+
+    request("72 02 03" + PRESET);
+    EXPECT_EQ(amp.slot(3).name(), "Clean");
+    EXPECT_EQ(amp.activePreset().control(70), 5) << "A store changes only the slot";
+
+    tell("C0 03");
+    EXPECT_EQ(amp.activePreset(), amp.slot(3)) << "A program change loads the slot again";
+
+    EXPECT_THAT(request("73 02 08" + QByteArray(PRESET).replace("1D1E", "0102")),
+                ElementsAre(fromAmp("73 04 08")));
+    EXPECT_EQ(amp.activeSlot(), 8);
+    EXPECT_EQ(amp.activePreset().control(70), 1);
+    EXPECT_EQ(amp.slot(8).name(), "Molten Swell") << "A set-active keeps the slot as it was";
+}
+
+TEST_F(SimulatedAmpTest, AnswersLateOutOfOrderAndTwiceAsTold) {
+    const auto answeredSlots = [this] {
+        std::vector<int> slots;
+        for (const Bytes& answer : sent())
+            slots.push_back(answer.at(9));
+        return slots;
+    };
+    const auto askForSlots = [this](Duration wait) {
+        for (const QByteArray slot : {"00", "01", "02", "03", "04", "05"})
+            request("72 01 " + slot);
+        clock.advance(wait);
+    };
+    amp.faults = {.replyDelay = 100ms, .replyJitter = 1s, .seed = 3};
+    askForSlots(99ms);
+    EXPECT_THAT(sent(), IsEmpty());
+    clock.advance(1001ms);
+    const std::vector<int> overtaken = answeredSlots();
+    EXPECT_THAT(overtaken, testing::UnorderedElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_FALSE(std::ranges::is_sorted(overtaken));
+
+    amp.faults.seed = 4;
+    askForSlots(1100ms);
+    const std::vector<int> otherwise = answeredSlots();
+    amp.faults.seed = 3;
+    askForSlots(1100ms);
+    EXPECT_EQ(answeredSlots(), overtaken) << "The same seed overtakes the same way";
+    EXPECT_NE(otherwise, overtaken);
+
+    amp.faults = {.replyDelay = 100ms, .repeatsAfter = 1500ms};
+    request("72 07 00");
+    clock.advance(100ms);
+    EXPECT_THAT(sent(), ElementsAre(fromAmp("72 07 00" + name("Amber Chime"))));
+    clock.advance(1499ms);
+    EXPECT_THAT(sent(), IsEmpty());
+    clock.advance(1ms);
+    EXPECT_THAT(sent(), ElementsAre(fromAmp("72 07 00" + name("Amber Chime"))));
+}
+
+TEST_F(SimulatedAmpTest, LeavesSomeSlotsUnansweredOrShortAndStoreRepliesBare) {
+    amp.faults = {.unansweredSlots = {5}, .shortDumpSlots = {7}, .bareStoreReplies = true};
+    EXPECT_THAT(request("72 01 05"), IsEmpty());
+    EXPECT_THAT(request("72 07 05"), ElementsAre(fromAmp("72 07 05" + name("Glassy Lead"))))
+        << "Its name is still read";
+    EXPECT_THAT(request("72 01 06"), ElementsAre(testing::SizeIs(75)));
+    EXPECT_THAT(request("72 01 07"), ElementsAre(testing::SizeIs(74)));
+
+    tell("C0 05");
+    EXPECT_THAT(request("73 01 00"), IsEmpty());
+    tell("C0 07");
+    const std::vector<Bytes> active = request("73 01 00");
+    ASSERT_THAT(active, ElementsAre(testing::SizeIs(74)));
+    EXPECT_EQ(active[0].at(9), 7);
+    EXPECT_EQ(active[0].back(), 0xF7);
+
+    EXPECT_THAT(request("72 02 05" + PRESET), ElementsAre(fromAmp("72 04")));
+    EXPECT_THAT(request("73 02 05" + PRESET), ElementsAre(fromAmp("73 04")));
+    amp.faults.refusesStores = true;
+    EXPECT_THAT(request("72 02 05" + PRESET), ElementsAre(fromAmp("72 05")));
+    EXPECT_THAT(request("72 02 64" + PRESET), ElementsAre(fromAmp("72 05")));
+}
+
 TEST_F(SimulatedAmpTest, WalksTheSixStringsWhileInTunerMode) {
     tell("B0 34 01");
     clock.advance(12s);
