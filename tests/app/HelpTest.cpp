@@ -1,5 +1,6 @@
 #include "screens/Help.h"
 
+#include "screens/ThemeConstants.h"
 #include "tests/support/AppTest.h"
 
 namespace tessary::test {
@@ -13,9 +14,9 @@ protected:
         screen.tap("HELP");
     }
 
-    // Where the HELP screen puts it: beside the MENU tab, 570 wide.
+    // Where the HELP screen puts it: beside the MENU tab, out to the stage's right edge.
     void open(const HelpItem& topic) {
-        Help::loadHelp(DisplayStage::current(), topic, -70, 69);
+        Help::loadHelp(DisplayStage::current(), topic, -69, 69);
         clock.advance(100ms);
     }
 
@@ -111,12 +112,52 @@ TEST_F(HelpTopics, ATouchThatWandersOpensNothing) {
 
 TEST_F(HelpTopics, AMissingPageShowsTheLogoAndAMissingAtlasAnAlert) {
     open({"main", "No Pages", 0, 1});
-    EXPECT_EQ(screen.boundsOf("@Kestrane_Logo"), QRectF(69, 529, 570, 114));
+    EXPECT_EQ(screen.boundsOf("@Kestrane_Logo"), QRectF(69, 529, 571, 114));
 
     open({"effects", "Effects", 0, 2});
     EXPECT_FALSE(screen.shows("No Pages"));
     EXPECT_TRUE(screen.shows("'Effects' help not found."));
     EXPECT_TRUE(screen.shows("Loading..."));
+}
+
+class HelpOnEachStage : public AppTest {};
+
+// The scaled offsets fall between pixels at the last two of these sizes: 5 x 1.6875 and 5 x 0.75.
+TEST_F(HelpOnEachStage, ATopicLiesOnWholePixelsAndItsPagesReachTheStagesEdge) {
+    struct Case {
+        QSize stage;
+        // The pager's first column, and the first row of its pages.
+        QPoint pagesTopLeft;
+        QPoint firstDotTopLeft;
+    };
+    constexpr Colour LIGHT_DOT = 0xE5E5E5;
+    amp.switchOff();
+    for (const Case each : {Case{{640, 1136}, {69, 120}, {311, 1089}},
+                            {{1080, 1920}, {120, 203}, {531, 1844}},
+                            {{480, 800}, {49, 90}, {230, 764}}}) {
+        SCOPED_TRACE(each.stage.width());
+        stageSize = each.stage;
+        start();
+        screen.openPanel("MENU");
+        screen.tap("HELP");
+        screen.tap("Getting Connected");
+        clock.advance(400ms);
+
+        // The page's black band above its picture, from the pager's first column to the stage's last.
+        const QPoint pages = each.pagesTopLeft;
+        EXPECT_EQ(screen.colourAt(pages), BLACK);
+        EXPECT_EQ(screen.colourAt({each.stage.width() - 1.0, 1.0 * pages.y()}), BLACK);
+        EXPECT_NE(screen.colourAt(pages - QPoint(1, 0)), BLACK);
+        EXPECT_EQ(screen.colourAt(pages - QPoint(0, 1)), SETTINGS_MENU_BG_COLOUR);
+
+        // A crisp dot: no blend at any of its corners, inside or out.
+        const QRect dot(each.firstDotTopLeft, QSize(10, 10));
+        for (const QPoint corner : {dot.topLeft(), dot.bottomRight()})
+            EXPECT_EQ(screen.colourAt(corner), LIGHT_DOT);
+        for (const QPoint corner : {dot.topLeft() - QPoint(1, 1), dot.bottomRight() + QPoint(1, 1)})
+            EXPECT_EQ(screen.colourAt(corner), SETTINGS_MENU_BG_COLOUR);
+        stop();
+    }
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 
 #include "hub/Hub.h"
 #include "screens/Help.h"
+#include "screens/Menus/MenuPanel.h"
 #include "screens/Menus/TitleBar.h"
 #include "screens/ThemeConstants.h"
 #include "screens/views/ScreenFrame.h"
+
+#include <cmath>
 
 namespace tessary {
 namespace {
@@ -28,9 +31,11 @@ HelpView::HelpView(QSizeF viewSize, const Hub& hub, double xOffset) {
 
 void HelpView::openTopic(int index) {
     _list->setSelectedIndex(index);
-    // Exactly over this screen: the panel's tab beside it stays free to drag, and no part of the list shows.
+    // Over this screen, so that the panel's tab beside it stays free to drag. It starts on a whole pixel,
+    // where its dots stay crisp, and reaches past the contents of the open panel to the stage's edge.
     DisplayObject& contents = *parentObject();
-    Help::loadHelp(contents, _list->dataProvider().at(index), width() - contents.width(), x());
+    const double left = std::floor(x());
+    Help::loadHelp(contents, _list->dataProvider().at(index), MenuPanel::TAB_STRIPE_OFFSET - left, left);
 }
 
 void HelpView::closeButtonTapped() {
