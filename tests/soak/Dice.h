@@ -22,6 +22,9 @@ inline int soakRounds(int shortForm) {
 
 class Dice {
 public:
+    Dice() : Dice(soakSeed()) {}
+    explicit Dice(int seed) : _generator(static_cast<quint32>(seed)) {}
+
     // From 0 up to, but without, 1.
     double fraction() { return _generator.generateDouble(); }
     int below(qsizetype limit) { return _generator.bounded(static_cast<int>(limit)); }
@@ -40,7 +43,7 @@ public:
     }
 
 private:
-    QRandomGenerator _generator{static_cast<quint32>(soakSeed())};
+    QRandomGenerator _generator;
 };
 
 } // namespace tessary::test
