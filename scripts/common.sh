@@ -49,13 +49,14 @@ install_packages() {
         apt-get install -y -qq --no-install-recommends --no-remove "${missing[@]}" </dev/null >&2
 }
 
-# build PRESET FOLDER [TARGET...]. It reports on standard error, which leaves standard output to the app.
+# build PRESET FOLDER [NINJA ARGUMENT...]. It reports on standard error, which leaves standard output to the app.
 build() {
     local preset=$1 folder=$root/$2
     shift 2
     install_packages
     [[ -f $folder/build.ninja ]] || cmake -S "$root" --preset "$preset" --log-level=WARNING >&2
-    ninja -C "$folder" "$@" >&2
+    # A -j among the arguments comes later, and wins.
+    ninja -C "$folder" ${CMAKE_BUILD_PARALLEL_LEVEL:+-j "$CMAKE_BUILD_PARALLEL_LEVEL"} "$@" >&2
 }
 
 # play SCRIPT [LAUNCHER OPTION...]: on the built app, headless and in a throw-away data folder.
