@@ -51,7 +51,7 @@ Runs Tessary in a window, as if on a phone. The mouse is the finger.
   --data-dir DIR      the app's storage (the user's app data folder)
   --device-name NAME  the phone's name (this machine's)
   --size WxH          the stage in pixels (640x1136)
-  --headless          no window
+  --headless          no window and no sound
   --script FILE       play a script; - reads standard input
   --verbose           the debug output, on standard error
   --help, --version
