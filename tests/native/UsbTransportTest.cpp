@@ -117,7 +117,8 @@ QString latin1(const char* digits) {
 
 class UsbAmp : public LinkTest {
 protected:
-    explicit UsbAmp(std::size_t piecesOf = 0) : cable(amp, "ZARN Studio", piecesOf) {
+    explicit UsbAmp(std::size_t piecesOf = 0, std::chrono::milliseconds serverTimeout = 20s)
+        : server(serverTimeout), cable(std::in_place, amp, "ZARN Studio", piecesOf) {
         // Each test counts its own.
         takeProcessCallbackCounts();
         start(Dialect::IOS, {&transport});
@@ -151,7 +152,7 @@ protected:
     JackServer server;
     UsbTransport transport;
     SimulatedAmp amp{{}};
-    JackCable cable;
+    std::optional<JackCable> cable;
 };
 
 // An amp whose cable carries a dump in pieces of 32 bytes, a period each.
@@ -185,7 +186,7 @@ TEST_F(UsbAmp, IsLetGoRatherThanLosingBytesWhenTheAppFallsFarBehind) {
     const Bytes message = hex("F0" + QByteArray(998, 0x11).toHex() + "F7");
     for (int count = 0; count < 100; ++count)
         amp.send(message);
-    ASSERT_TRUE(cable.waitUntilDelivered());
+    ASSERT_TRUE(cable->waitUntilDelivered());
 
     // The app holds 64 kB, which is 65 of them whole.
     const QStringList codes =
@@ -236,6 +237,43 @@ TEST_F(UsbAmp, IsLostWithoutHarmWhenTheServerStops) {
     EXPECT_THAT(codes, ElementsAre("[AmpDisconnected]"));
     call("connectToAmp", "ZARN Studio");
     EXPECT_THAT(events(), ElementsAre("[AmpConnectionFailed]"));
+}
+
+// Once the server has dropped one of the app's clients, JACK 2's library tells it nothing more, and it waits
+// out its time-out for each of the others as they are closed.
+class UsbAmpOnAnImpatientServer : public UsbAmp {
+protected:
+    UsbAmpOnAnImpatientServer() : UsbAmp(0, 2s) {}
+};
+
+// The server drops a client whose connection breaks, and JACK 1 one that overran a period. Then JACK 2's
+// library lets the process keep none of its other clients, the simulated amp's included, so the amp is
+// plugged in again.
+TEST_F(UsbAmpOnAnImpatientServer, OutlivesTheServerDroppingAnyOfItsClientsAndConnectsAgain) {
+    for (const char* client : {INPUT_CLIENT, OUTPUT_CLIENT, "Tessary"}) {
+        SCOPED_TRACE(client);
+        server.breakConnectionOf(client);
+        QStringList codes;
+        ASSERT_TRUE(eventually([&] {
+            clock.advance(500ms);
+            return !(codes = events()).isEmpty();
+        }));
+        EXPECT_THAT(codes, ElementsAre("[AmpDisconnected]"));
+        // The server goes on for a while, as it does before the app's next scan.
+        ASSERT_TRUE(cable->waitUntilDelivered());
+
+        cable.emplace(amp, "ZARN Studio");
+        call("scanForAmps");
+        EXPECT_THAT(events(), ElementsAre("[AmpsFound]1"));
+        call("connectToAmp", "ZARN Studio");
+        EXPECT_THAT(events(), ElementsAre("[AmpConnected]"));
+        amp.clearReceived();
+        send(DUMP);
+        ASSERT_TRUE(eventually([&] { return !amp.received().empty(); }));
+        EXPECT_THAT(amp.received(), ElementsAre(DUMP));
+        amp.send(hex("C0 03"));
+        EXPECT_THAT(nextEvents(), ElementsAre("[MidiMsg]" + latin1("C0 03")));
+    }
 }
 
 } // namespace

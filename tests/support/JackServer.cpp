@@ -3,14 +3,23 @@
 #include "platform/events/EventLoop.h"
 #include "tests/support/Eventually.h"
 
+#include <QDir>
+
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <jack/jack.h>
 #include <jack/midiport.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdarg>
+#include <map>
+#include <mutex>
+#include <set>
 
 // A client whose server has stopped can't be closed any more.
 extern "C" const char* __lsan_default_suppressions() {
@@ -19,6 +28,36 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace tessary::test {
 namespace {
+
+// Every client's requests go to the server through a socket of its own, which the server listens on for as
+// long as the client lives.
+struct RequestSockets {
+    std::mutex mutex;
+    // The newest client of each name.
+    std::map<QString, std::set<int>> ofClient;
+
+    static RequestSockets& instance() {
+        static RequestSockets sockets;
+        return sockets;
+    }
+};
+
+bool leadsToAServer(int socket) {
+    sockaddr_un address{};
+    socklen_t length = sizeof address;
+    return getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+           address.sun_family == AF_UNIX && length > sizeof address.sun_family &&
+           QString::fromLocal8Bit(address.sun_path).section('/', -1).startsWith("jack_");
+}
+
+std::set<int> socketsToServers() {
+    std::set<int> sockets;
+    for (const QString& entry : QDir("/proc/self/fd").entryList(QDir::Files | QDir::System)) {
+        if (const int socket = entry.toInt(); leadsToAServer(socket))
+            sockets.insert(socket);
+    }
+    return sockets;
+}
 
 // The server takes clients before it can give them ports. Its own come first.
 bool serverIsReady() {
@@ -47,14 +86,14 @@ QString isolateMidi() {
     return name;
 }
 
-JackServer::JackServer() : _turn(waitForTurn()) {
+JackServer::JackServer(std::chrono::milliseconds clientTimeout) : _turn(waitForTurn()) {
     jack_set_error_function([](const char*) {});
     _process.setStandardOutputFile(QProcess::nullDevice());
     _process.setStandardErrorFile(QProcess::nullDevice());
     // A test that crashes must not leave the server behind.
     _process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    // The long time-out keeps a busy machine from getting its clients thrown out.
-    _process.start("jackd", {"-r", "-n", isolateMidi(), "-t", "20000", "-d", "dummy"});
+    _process.start("jackd",
+                   {"-r", "-n", isolateMidi(), "-t", QString::number(clientTimeout.count()), "-d", "dummy"});
     if (!_process.waitForStarted() || !eventually(serverIsReady)) {
         close(_turn);
         throw std::runtime_error("jackd did not start");
@@ -71,22 +110,29 @@ void JackServer::stop() {
     _process.waitForFinished();
 }
 
+void JackServer::breakConnectionOf(const char* clientName) {
+    RequestSockets& sockets = RequestSockets::instance();
+    const std::lock_guard lock(sockets.mutex);
+    for (const int socket : sockets.ofClient[clientName]) {
+        if (leadsToAServer(socket))
+            shutdown(socket, SHUT_RDWR);
+    }
+}
+
 JackCable::JackCable(SimulatedAmp& amp, const char* deviceName, std::size_t piecesOf)
     : _toAmp(this, [&amp](const Bytes& message) { amp.receive(message, false); }),
-      _client(jack_client_open(deviceName, JackNoStartServer, nullptr)),
+      _client(std::in_place, deviceName),
       _piecesOf(piecesOf) {
-    if (!_client || !amp.accept({this, &JackCable::transmit}, {this, &JackCable::unplug}))
+    if (!amp.accept({this, &JackCable::transmit}, {this, &JackCable::unplug}))
         throw std::runtime_error("The amp can't be plugged in");
-    _input = jack_port_register(_client, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
-    _output = jack_port_register(_client, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+    _input = _client->addPort("in", JackPortIsInput);
+    _output = _client->addPort("out", JackPortIsOutput);
     const auto process = [](jack_nframes_t frames, void* self) {
         static_cast<JackCable*>(self)->process(frames);
         return 0;
     };
-    jack_set_process_callback(_client, process, this);
-    jack_on_shutdown(
-        _client, [](void* self) { static_cast<JackCable*>(self)->_serverStopped = true; }, this);
-    jack_activate(_client);
+    // The client goes before the cable does.
+    _client->start(process, std::shared_ptr<void>(std::shared_ptr<void>(), this));
 }
 
 // Runs on the server's thread.
@@ -128,8 +174,33 @@ void JackCable::transmit(const Bytes& message) {
 }
 
 void JackCable::unplug() {
-    if (jack_client_t* client = std::exchange(_client, nullptr); client && !_serverStopped)
-        jack_client_close(client);
+    _client.reset();
 }
 
 } // namespace tessary::test
+
+// Learns each client's socket: the one that it opens.
+extern "C" jack_client_t* jack_client_open(const char* name, jack_options_t options, jack_status_t* status,
+                                           ...) {
+    using Open = jack_client_t*(const char*, jack_options_t, jack_status_t*, ...);
+    static auto* const open = reinterpret_cast<Open*>(dlsym(RTLD_NEXT, "jack_client_open"));
+    const char* serverName = nullptr;
+    if ((options & JackServerName) != 0) {
+        va_list more;
+        va_start(more, status);
+        serverName = va_arg(more, const char*);
+        va_end(more);
+    }
+    auto& sockets = tessary::test::RequestSockets::instance();
+    const std::lock_guard lock(sockets.mutex);
+    const std::set<int> before = tessary::test::socketsToServers();
+    jack_client_t* const client =
+        serverName ? open(name, options, status, serverName) : open(name, options, status);
+    if (client) {
+        std::set<int> opened;
+        std::ranges::set_difference(tessary::test::socketsToServers(), before,
+                                    std::inserter(opened, opened.end()));
+        sockets.ofClient[jack_get_client_name(client)] = opened;
+    }
+    return client;
+}

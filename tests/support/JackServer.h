@@ -1,14 +1,12 @@
 // Real MIDI ports without any hardware: a private JACK server, and a simulated amp plugged into it.
 #pragma once
 
+#include "native/amplink/usb/JackClient.h"
 #include "platform/events/Callback.h"
 #include "simulators/amp/SimulatedAmp.h"
 
 #include <QProcess>
 
-#include <jack/types.h>
-
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -22,18 +20,22 @@ QString isolateMidi();
 // server waits for any other test's server to end before it starts.
 class JackServer {
 public:
-    // Throws when the server doesn't come up.
-    JackServer();
+    // Throws when the server doesn't come up. The server waits this long for a client in each period. The
+    // long default keeps a busy machine from getting its clients thrown out under JACK 1.
+    explicit JackServer(std::chrono::milliseconds clientTimeout = std::chrono::seconds(20));
     ~JackServer();
 
     void stop();
+    // The server drops the newest client of that name, as it does one whose connection breaks.
+    void breakConnectionOf(const char* clientName);
 
 private:
     int _turn;
     QProcess _process;
 };
 
-// A device of that name with a port each way. It leaves when it is destroyed or the amp hangs up.
+// A device of that name with a port each way. It leaves when it is destroyed or the amp hangs up, and also
+// when the server drops another client of this process's.
 class JackCable : public Owner {
 public:
     // With `piecesOf`, a longer message from the amp goes out in pieces of that many bytes, each in a period
@@ -51,11 +53,10 @@ private:
     void unplug();
 
     Callback<Bytes> _toAmp;
-    jack_client_t* _client = nullptr;
+    std::optional<JackClient> _client;
     jack_port_t* _input = nullptr;
     jack_port_t* _output = nullptr;
     std::size_t _piecesOf;
-    std::atomic<bool> _serverStopped = false;
     std::mutex _mutex;
     std::deque<Bytes> _outbox;
     std::uint64_t _periods = 0;

@@ -5,59 +5,56 @@
 // has a client of its own, is registered before that client is activated, and goes only with the client.
 #pragma once
 
+#include "native/amplink/usb/JackClient.h"
 #include "native/amplink/usb/MidiSystem.h"
 
-#include <jack/jack.h>
 #include <jack/ringbuffer.h>
 
-#include <atomic>
 #include <optional>
 
 namespace tessary {
 
 class JackMidi final : public MidiSystem {
 public:
-    // Takes over a client of the server's, which lists the ports and links them.
-    explicit JackMidi(jack_client_t* lister);
-    JackMidi(const JackMidi&) = delete;
-    ~JackMidi() override;
+    // Opens a client that lists the ports and links them. Throws when no server is running.
+    JackMidi();
 
     QStringList sources() override;
     QStringList destinations() override;
     void open(const QString& source, const QString& destination, std::shared_ptr<MidiInbox> inbox) override;
     void send(ByteSpan message) override;
-    bool hasStopped() const override { return *_stopped; }
+    // When the server has dropped any of the app's clients, the others are no use either.
+    bool hasStopped() const override;
 
 private:
-    // A client with one MIDI port, which the server's thread serves through `process`.
-    struct Port {
-        Port(JackMidi& owner, const char* clientName, JackPortFlags direction, JackProcessCallback process);
-        Port(const Port&) = delete;
+    // What the threads of the input's client and of the output's reach.
+    struct Hearing {
+        jack_port_t* port;
+        std::shared_ptr<MidiInbox> inbox;
+    };
+    struct Speaking {
+        Speaking();
+        Speaking(const Speaking&) = delete;
+        ~Speaking() { jack_ringbuffer_free(outbox); }
 
-        JackMidi& owner;
-        jack_client_t* client = nullptr;
         jack_port_t* port = nullptr;
+        // Messages on their way to the server's thread, each after its length.
+        jack_ringbuffer_t* outbox;
     };
 
     // Both run on the server's real-time thread, so they neither allocate, lock nor block: messages pass
-    // through lock-free rings both ways.
-    static int hear(jack_nframes_t frames, void* port);
-    static int speak(jack_nframes_t frames, void* port);
+    // through lock-free rings both ways. The amp's bytes go into the inbox, and the app's own assembler puts
+    // them into messages again.
+    static int hear(jack_nframes_t frames, void* hearing);
+    static int speak(jack_nframes_t frames, void* speaking);
 
     QStringList ports(JackPortFlags direction);
     void link(const QString& from, const QString& to);
-    void noticeShutdown(jack_client_t* client);
 
-    // Every client reports the server stopping, perhaps after this object has gone, so the flag is left
-    // behind then.
-    std::unique_ptr<std::atomic<bool>> _stopped = std::make_unique<std::atomic<bool>>(false);
-    jack_client_t* _lister;
-    // Messages on their way to the server's thread, each after its length.
-    jack_ringbuffer_t* _outbox;
-    // The amp's bytes on their way from it, which the app's own assembler puts into messages again.
-    std::shared_ptr<MidiInbox> _inbox;
-    std::optional<Port> _input;
-    std::optional<Port> _output;
+    JackClient _lister;
+    std::optional<JackClient> _input;
+    std::optional<JackClient> _output;
+    std::shared_ptr<Speaking> _speaking = std::make_shared<Speaking>();
 };
 
 } // namespace tessary

@@ -35,10 +35,12 @@ std::unique_ptr<MidiSystem> MidiSystem::find() {
 
     jack_set_error_function([](const char*) {});
     jack_set_info_function([](const char*) {});
-    if (jack_client_t* lister = jack_client_open("Tessary", JackNoStartServer, nullptr))
-        return std::make_unique<JackMidi>(lister);
-    throw std::runtime_error(std::string("the ALSA sequencer can't be opened (") + snd_strerror(alsaError) +
-                             ") and no JACK server is running");
+    try {
+        return std::make_unique<JackMidi>();
+    } catch (const std::exception&) {
+        throw std::runtime_error(std::string("the ALSA sequencer can't be opened (") +
+                                 snd_strerror(alsaError) + ") and no JACK server is running");
+    }
 }
 
 } // namespace tessary
