@@ -167,6 +167,24 @@ TEST_F(DatabaseFile, AMigrationIsLostWithItsRecordAndVersionsCompareAsNumbers) {
     EXPECT_THAT(sql(added), ElementsAre("ten", "eleven"));
 }
 
+TEST_F(DatabaseFile, AMigrationThatFillsTheDiskFailsWithThatError) {
+    start();
+    SqlSession session(Database::filePath());
+    const QString pages = sql("PRAGMA page_count").at(0);
+    session.execute(("PRAGMA max_page_count = " + pages).toStdString());
+    MigrationManager manager(session);
+    for (int version = 0; version < 10; ++version)
+        manager.addMigration("");
+    manager.addMigration("CREATE TABLE recordings (sound BLOB)");
+    manager.addMigration("INSERT INTO recordings VALUES (zeroblob(100000))");
+    try {
+        manager.migrate();
+        ADD_FAILURE() << "The pass went through";
+    } catch (const SqlException& exception) {
+        EXPECT_EQ(exception.error.message, "database or disk is full");
+    }
+}
+
 TEST_F(DatabaseFile, ADamagedFileIsReportedAndKept) {
     writeFile(QByteArray(5000, 'x'));
     EXPECT_THAT(start(), ElementsAre("file is not a database"));

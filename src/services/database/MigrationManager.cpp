@@ -10,23 +10,34 @@ void MigrationManager::addMigration(std::string source, std::string appliedWhen)
 
 void MigrationManager::migrate() {
     std::exception_ptr failure;
-    // The pass holds up the start, so its migrations share one wait for the disk.
-    _sqlConnection.transaction([&] {
-        _sqlConnection.execute(R"(
-            CREATE TABLE IF NOT EXISTS migration (
-                version varchar(32) NOT NULL PRIMARY KEY, appliedOn timestamp NOT NULL))");
-        const int lastApplied = lastAppliedVersion();
-        try {
-            for (const Migration& migration : _migrations) {
-                if (migration.versionNumber > lastApplied)
-                    apply(migration);
-            }
-        } catch (const SqlException&) {
-            failure = std::current_exception();
-        }
-    });
+    try {
+        // The pass holds up the start, so its migrations share one wait for the disk.
+        _sqlConnection.transaction([&] { failure = applyPending(); });
+    } catch (const SqlException&) {
+        // After a full disk SQLite may have rolled the whole pass back by itself, and then the commit fails
+        // as well, with an error that doesn't say why.
+        if (!failure)
+            throw;
+    }
     if (failure)
         std::rethrow_exception(failure);
+}
+
+std::exception_ptr MigrationManager::applyPending() {
+    // The file keeps the text as it is written here.
+    _sqlConnection.execute(R"(
+            CREATE TABLE IF NOT EXISTS migration (
+                version varchar(32) NOT NULL PRIMARY KEY, appliedOn timestamp NOT NULL))");
+    const int lastApplied = lastAppliedVersion();
+    try {
+        for (const Migration& migration : _migrations) {
+            if (migration.versionNumber > lastApplied)
+                apply(migration);
+        }
+    } catch (const SqlException&) {
+        return std::current_exception();
+    }
+    return nullptr;
 }
 
 // By number, not by time: the phone's clock may have been set back between two migrations.

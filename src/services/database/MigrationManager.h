@@ -18,6 +18,8 @@ public:
     void migrate();
 
 private:
+    // Gives the first failure; the migrations before it are kept.
+    std::exception_ptr applyPending();
     int lastAppliedVersion();
     bool alreadyHas(const Migration& migration);
     void apply(const Migration& migration);
