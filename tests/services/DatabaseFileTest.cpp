@@ -74,6 +74,23 @@ protected:
         sql(QString::fromUtf8(tessaryMigrations.at(version).sql));
     }
 
+    // What a session of another program leaves beside its file when it ends unfinished: a write-ahead log
+    // with a table of a hundred rows, and its index.
+    void leaveAnotherProgramsLog() {
+        const QString other = dataFolder.filePath("other.db");
+        QFile(other).open(QIODevice::WriteOnly);
+        SqlSession session(other);
+        session.execute("PRAGMA journal_mode = WAL");
+        session.execute("CREATE TABLE notes (note TEXT)");
+        session.execute(R"(
+            WITH RECURSIVE counted (count) AS (SELECT 1 UNION ALL SELECT count + 1 FROM counted WHERE count < 100)
+            INSERT INTO notes SELECT 'a note of another program' FROM counted)");
+        for (const QString suffix : {"-wal", "-shm"}) {
+            QFile::remove(Database::filePath() + suffix);
+            ASSERT_TRUE(QFile::copy(other + suffix, Database::filePath() + suffix));
+        }
+    }
+
     MemorySecretStore secrets;
     SecureLocalSettings secureSettings{secrets};
 };
@@ -116,6 +133,21 @@ TEST_F(DatabaseFile, AnEmptyFileThatAnEarlierStartMigratedAsFarAsItCouldIsMadeAn
 
     EXPECT_THAT(start(), ElementsAre("open"));
     EXPECT_EQ(contentsOfFile(), contentsOfANewFile());
+}
+
+TEST_F(DatabaseFile, AStaleLogOfAnotherProgramIsNotPlayedIntoANewFile) {
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "an empty file" : "no file");
+        QFile::remove(Database::filePath());
+        if (empty)
+            writeFile("");
+        leaveAnotherProgramsLog();
+
+        EXPECT_THAT(start(), ElementsAre("open"));
+        EXPECT_EQ(contentsOfFile(), contentsOfANewFile());
+        EXPECT_THAT(sql("PRAGMA integrity_check"), ElementsAre("ok"));
+        EXPECT_FALSE(QFile::exists(Database::filePath() + "-wal"));
+    }
 }
 
 TEST_F(DatabaseFile, AFileLeftWithAMigrationsChangeButNotItsRecordComesUpWhole) {

@@ -21,11 +21,17 @@ static QByteArray myReferenceDbFile() {
 namespace tessary {
 namespace {
 
+// SQLite takes these for parts of the file of that name, and would play a journal or a write-ahead log that
+// another file or another program left behind into a new file.
+void removeCompanions(const QString& path) {
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        QFile::remove(path + suffix);
+}
+
 // The file appears whole or not at all.
 bool writeReferenceDatabase(const QString& path) {
     QDir().mkpath(QFileInfo(path).path());
-    // SQLite would play a journal that an earlier file left behind into the new one.
-    QFile::remove(path + "-journal");
+    removeCompanions(path);
     const QByteArray bytes = myReferenceDbFile();
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
