@@ -91,7 +91,19 @@ protected:
         }
     }
 
-    MemorySecretStore secrets;
+    // Stands for a kill: the app ends as it stores the install identifier, before the store has it.
+    struct KilledWhileStoringTheInstallId {};
+    struct KillableSecretStore : MemorySecretStore {
+        void setItem(const QString& key, const QByteArray& value) override {
+            if (std::exchange(killAtNextWrite, false))
+                throw KilledWhileStoringTheInstallId{};
+            MemorySecretStore::setItem(key, value);
+        }
+
+        bool killAtNextWrite = false;
+    };
+
+    KillableSecretStore secrets;
     SecureLocalSettings secureSettings{secrets};
 };
 
@@ -147,6 +159,23 @@ TEST_F(DatabaseFile, AStaleLogOfAnotherProgramIsNotPlayedIntoANewFile) {
         EXPECT_EQ(contentsOfFile(), contentsOfANewFile());
         EXPECT_THAT(sql("PRAGMA integrity_check"), ElementsAre("ok"));
         EXPECT_FALSE(QFile::exists(Database::filePath() + "-wal"));
+    }
+}
+
+TEST_F(DatabaseFile, AFirstStartKilledAsItStoresTheInstallIdLeavesTheNextToMakeTheFile) {
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "an empty file" : "no file");
+        QFile::remove(Database::filePath());
+        if (empty)
+            writeFile("");
+        SecureLocalSettings::SetTessaryAppId("old");
+        secrets.killAtNextWrite = true;
+        EXPECT_THROW(start(), KilledWhileStoringTheInstallId);
+        EXPECT_EQ(QFileInfo(Database::filePath()).size(), 0);
+
+        EXPECT_THAT(start(), ElementsAre("open"));
+        EXPECT_EQ(contentsOfFile(), contentsOfANewFile());
+        EXPECT_NE(SecureLocalSettings::GetTessaryAppId(), "old");
     }
 }
 

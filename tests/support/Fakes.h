@@ -4,6 +4,7 @@
 #include "core/objects/Log.h"
 #include "core/objects/Parameter.h"
 #include "platform/runtime/AlertPresenter.h"
+#include "platform/secrets/Keychain.h"
 #include "platform/secrets/SecretStore.h"
 
 #include <QHash>
@@ -16,6 +17,12 @@ struct MemorySecretStore : SecretStore {
     void removeItem(const QString& key) override { items.remove(key); }
 
     QHash<QString, QByteArray> items;
+};
+
+// As on a machine without one: the encrypted store keeps its key in a file beside it.
+struct NoKeychain : Keychain {
+    Answer readKey() override { return {State::Missing}; }
+    bool writeKey(const QByteArray&) override { return false; }
 };
 
 struct RecordedAlerts : AlertPresenter {

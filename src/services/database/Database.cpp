@@ -11,6 +11,8 @@
 #include <QResource>
 #include <QSaveFile>
 
+#include <filesystem>
+
 // Naming the resource is what makes the linker take it from a static library. It can't be done in a
 // namespace.
 static QByteArray myReferenceDbFile() {
@@ -54,6 +56,24 @@ bool holdsNoLibrary(const QString& path) {
     }
 }
 
+// A new file always comes with a new install identifier, so the reference copy waits beside the file until
+// the identifier is stored, and only then takes its name: a start cut short anywhere before leaves the next
+// start to make the file again. Gives whether there is a file to open.
+bool makeAnew(const QString& path) {
+    const QString fresh = path + ".new";
+    const bool written = writeReferenceDatabase(fresh);
+    SecureLocalSettings::SetTessaryAppId(GUID::create());
+    removeCompanions(path);
+    std::error_code failure;
+    if (written)
+        std::filesystem::rename(fresh.toStdU16String(), path.toStdU16String(), failure);
+    if (!written || failure) {
+        trace("ERROR - Failed to write the embedded db file data into the applicationStorageDirectory");
+        return false;
+    }
+    return true;
+}
+
 void migrate(const QString& path) {
     try {
         SqlSession session(path);
@@ -74,14 +94,8 @@ QString Database::filePath() {
 
 void Database::initialiseDatabase() {
     const QString path = filePath();
-    if (holdsNoLibrary(path)) {
-        const bool written = writeReferenceDatabase(path);
-        SecureLocalSettings::SetTessaryAppId(GUID::create());
-        if (!written) {
-            trace("ERROR - Failed to write the embedded db file data into the applicationStorageDirectory");
-            return;
-        }
-    }
+    if (holdsNoLibrary(path) && !makeAnew(path))
+        return;
     migrate(path);
     conn = std::make_unique<SqlConnection>();
     conn->open(path, {this, &Database::connectionOpened});

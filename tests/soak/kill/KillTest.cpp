@@ -1,3 +1,4 @@
+#include "platform/secrets/EncryptedStore.h"
 #include "tests/soak/Dice.h"
 #include "tests/soak/OtherPhone.h"
 #include "tests/soak/StoredLibrary.h"
@@ -72,6 +73,21 @@ protected:
         return readStoredLibrary(copy.filePath("copy"));
     }
 
+    // In the victim's encrypted store.
+    QString storedInstallId() const {
+        NoKeychain keychain;
+        EncryptedStore store(folder->path(), keychain);
+        const SecureLocalSettings settings(store);
+        return SecureLocalSettings::GetTessaryAppId();
+    }
+
+    void storeInstallId(const QString& id) const {
+        NoKeychain keychain;
+        EncryptedStore store(folder->path(), keychain);
+        const SecureLocalSettings settings(store);
+        SecureLocalSettings::SetTessaryAppId(id);
+    }
+
     // The victim and the other phone begin a name with the slot whose sound they have copied.
     StoredPreset presetNamed(const QString& name) const {
         return {name, factory.at(name.section(' ', 0, 0).toInt()).sound};
@@ -96,9 +112,12 @@ TEST_P(Interrupted, TheFirstStartIsMadeUpForByTheNext) {
     const QString form = "SELECT sql FROM sqlite_schema WHERE sql NOT NULL UNION ALL SELECT title FROM help";
     for (int round = 1; round <= rounds && !HasFailure(); ++round) {
         folder.emplace();
+        // An identifier from before, which a new file must not keep.
+        storeInstallId("old");
         run("start", GetParam());
         run("start", Fate::Spared);
         EXPECT_EQ(stored(), factory);
+        EXPECT_NE(storedInstallId(), "old");
         EXPECT_THAT(SqlSession(databasePath()).select(form.toStdString(), {}, std::mem_fn(&SqlRow::text)),
                     testing::ElementsAreArray(sql(form)));
     }

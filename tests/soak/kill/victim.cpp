@@ -36,11 +36,6 @@ void fillDisk(rlim_t size) {
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-struct NoKeychain : Keychain {
-    Answer readKey() override { return {State::Missing}; }
-    bool writeKey(const QByteArray&) override { return false; }
-};
-
 class Victim : public Owner {
 public:
     Victim(const QString& dataFolder, const QString& service)
