@@ -162,6 +162,73 @@ TEST_F(DatabaseFile, AStaleLogOfAnotherProgramIsNotPlayedIntoANewFile) {
     }
 }
 
+// A file without the catalogue never came whole from the reference database. It is made anew when all that it
+// holds came from there or belongs to another program; a row of the user's keeps it.
+TEST_F(DatabaseFile, AFileWithoutTheCatalogueIsKeptWhenItHoldsAnythingOfTheUsers) {
+    struct Case {
+        const char* what;
+        std::vector<QString> statements;
+        QString check;
+        const char* found;
+    };
+    const std::vector<Case> cases{
+        {"an edited preset",
+         {"UPDATE Patch SET name = 'Mine' WHERE id = 1"},
+         "SELECT name FROM patch WHERE id = 1",
+         "Mine"},
+        {"a preset's edited sound",
+         {"UPDATE patchParameter SET value = 99 WHERE id = 5"},
+         "SELECT value FROM patchParameter WHERE id = 5",
+         "99.0"},
+        {"a known amp",
+         {"INSERT INTO amp VALUES ('ZARN', 'USB', 'zarn-1', 1614935223000)"},
+         "SELECT uid FROM amp",
+         "zarn-1"},
+        {"a track",
+         {"INSERT INTO track (id, type, track, path) VALUES (1, 'mp3', 'Riff', '/music/riff.mp3')"},
+         "SELECT track FROM track",
+         "Riff"},
+        {"a renamed playlist",
+         {"UPDATE playlist SET name = 'Gig' WHERE id = 1"},
+         "SELECT name FROM playlist",
+         "Gig"},
+        {"a log entry",
+         {"CREATE TABLE log (id INTEGER PRIMARY KEY, level, message, data, timestamp NOT NULL)",
+          "INSERT INTO log VALUES (1, 'Error', 'It broke', '', 1614935223000)"},
+         "SELECT message FROM log",
+         "It broke"},
+        {"a conflict",
+         {"INSERT INTO patchConflict VALUES (3, 'Mine', 'Other Phone', '2021-3-5T12:00:00+00:00', 0)"},
+         "SELECT name FROM patchConflict",
+         "Mine"},
+        {"a changed setting",
+         {"UPDATE setting SET intValue = 500 WHERE name = 'controlDelay'"},
+         "SELECT intValue FROM setting WHERE name = 'controlDelay'",
+         "500"},
+    };
+    for (const Case& kept : cases) {
+        SCOPED_TRACE(kept.what);
+        writeFile(referenceDatabase());
+        sql("DROP TABLE device");
+        for (const QString& statement : kept.statements)
+            sql(statement);
+        SecureLocalSettings::SetTessaryAppId("old");
+
+        EXPECT_THAT(start(), ElementsAre("open"));
+        EXPECT_THAT(sql(kept.check), ElementsAre(kept.found));
+        EXPECT_THAT(sql("SELECT name FROM sqlite_schema WHERE name = 'device'"), IsEmpty());
+        EXPECT_EQ(SecureLocalSettings::GetTessaryAppId(), QString("old"));
+    }
+
+    writeFile(referenceDatabase());
+    sql("DROP TABLE device");
+    sql("CREATE TABLE notes (note TEXT)");
+    sql("INSERT INTO notes VALUES ('a note of another program')");
+    EXPECT_THAT(start(), ElementsAre("open"));
+    EXPECT_EQ(contentsOfFile(), contentsOfANewFile());
+    EXPECT_NE(SecureLocalSettings::GetTessaryAppId(), "old");
+}
+
 TEST_F(DatabaseFile, AFirstStartKilledAsItStoresTheInstallIdLeavesTheNextToMakeTheFile) {
     for (const bool empty : {false, true}) {
         SCOPED_TRACE(empty ? "an empty file" : "no file");

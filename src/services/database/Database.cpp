@@ -39,10 +39,10 @@ bool writeReferenceDatabase(const QString& path) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
-// An empty file is taken by SQLite for an empty database, and an earlier build migrated it as far as it
-// could. Neither has the device catalogue, which only the reference database brings, so neither can hold
-// anything of the user's. A file that can't be read at all is kept as it is.
-bool holdsNoLibrary(const QString& path) {
+// Every copy of the reference database has the device catalogue. A file without it is missing, empty (which
+// SQLite takes for an empty database), a file that an earlier build made of an empty one, or one that lost
+// it. A file that can't be read at all is kept as it is.
+bool lacksCatalogue(const QString& path) {
     if (QFileInfo(path).size() == 0)
         return true;
     try {
@@ -56,12 +56,61 @@ bool holdsNoLibrary(const QString& path) {
     }
 }
 
+QString quotedName(QString name) {
+    return '"' + name.replace('"', "\"\"") + '"';
+}
+
+struct Table {
+    QString name;
+    bool inReference;
+};
+
+// The user's is what the app's tables hold beyond the rows that the reference database brings: presets, with
+// their devices and values, that differ from the factory's; known amps; conflicts; tracks, playlists and
+// their entries; settings changed from their defaults; and log entries. The catalogue is never the user's,
+// nor is a table that the app doesn't know, such as one that another program's write-ahead log brought. What
+// can't be compared, such as a table whose columns differ from the reference's, counts as the user's.
+bool holdsSomethingOfTheUsers(const QString& path, const QString& referencePath) {
+    try {
+        SqlSession session(path);
+        session.execute("ATTACH DATABASE :path AS reference", {{":path", referencePath}});
+        const auto any = [&](const QString& rows) {
+            return session
+                       .select(("SELECT EXISTS (" + rows + ")").toStdString(), {},
+                               std::mem_fn(&SqlRow::integer))
+                       .at(0) != 0;
+        };
+        const std::vector<Table> tables = session.select(
+            R"(SELECT main.name, reference.name IS NOT NULL FROM main.sqlite_schema AS main
+               LEFT JOIN reference.sqlite_schema AS reference
+                   ON reference.type = 'table' AND reference.name = main.name COLLATE NOCASE
+               WHERE main.type = 'table' AND main.name NOT LIKE 'sqlite\_%' ESCAPE '\'
+                   AND main.name COLLATE NOCASE NOT IN ('device', 'parameter')
+                   AND (reference.name IS NOT NULL OR main.name COLLATE NOCASE IN ('log', 'NewPatch')))",
+            {}, [](SqlRow& row) {
+                return Table{row.text(), row.integer() != 0};
+            });
+        return std::ranges::any_of(tables, [&](const Table& table) {
+            const QString name = quotedName(table.name);
+            const QString rows = "SELECT * FROM main." + name;
+            return any(rows) && (!table.inReference || any(rows + " EXCEPT SELECT * FROM reference." + name));
+        });
+    } catch (const SqlException&) {
+        return true;
+    }
+}
+
 // A new file always comes with a new install identifier, so the reference copy waits beside the file until
 // the identifier is stored, and only then takes its name: a start cut short anywhere before leaves the next
 // start to make the file again. Gives whether there is a file to open.
 bool makeAnew(const QString& path) {
     const QString fresh = path + ".new";
     const bool written = writeReferenceDatabase(fresh);
+    // Without a reference copy to compare with, a file that holds anything at all is kept.
+    if (QFileInfo(path).size() > 0 && (!written || holdsSomethingOfTheUsers(path, fresh))) {
+        QFile::remove(fresh);
+        return true;
+    }
     SecureLocalSettings::SetTessaryAppId(GUID::create());
     removeCompanions(path);
     std::error_code failure;
@@ -94,7 +143,7 @@ QString Database::filePath() {
 
 void Database::initialiseDatabase() {
     const QString path = filePath();
-    if (holdsNoLibrary(path) && !makeAnew(path))
+    if (lacksCatalogue(path) && !makeAnew(path))
         return;
     migrate(path);
     conn = std::make_unique<SqlConnection>();

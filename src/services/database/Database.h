@@ -14,8 +14,9 @@ public:
     // In the host's storage directory.
     static QString filePath();
 
-    // One of the two events follows later, unless the file could not be made. A missing or empty file is made
-    // anew and brings a new install identifier, so `SecureLocalSettings` must exist.
+    // One of the two events follows later, unless the file could not be made. A missing or empty file, or one
+    // without the catalogue that holds nothing of the user's, is made anew and brings a new install
+    // identifier, so `SecureLocalSettings` must exist.
     void initialiseDatabase();
 
     // Null before `initialiseDatabase`, and when the file could not be made.
