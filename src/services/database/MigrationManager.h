@@ -14,11 +14,11 @@ public:
     void addMigration(std::string source, std::string appliedWhen = {});
 
     // A migration and its record are kept or lost together. The first failure ends the pass and is thrown;
-    // the migrations before it stay.
+    // the migrations before it stay, unless a full disk made SQLite roll back the whole pass.
     void migrate();
 
 private:
-    // Gives the first failure; the migrations before it are kept.
+    // Gives the first failure; the migrations before it are to be committed.
     std::exception_ptr applyPending();
     int lastAppliedVersion();
     bool alreadyHas(const Migration& migration);
