@@ -77,6 +77,7 @@ struct PlaybackOn : PlaybackApp {
 
 using AndroidPlayback = PlaybackOn<HostKind::Android>;
 using IOSPlayback = PlaybackOn<HostKind::IOS>;
+using DesktopPlayback = PlaybackOn<HostKind::Windows>;
 
 struct Playback : PlaybackApp, testing::WithParamInterface<HostKind> {
     Playback() : PlaybackApp(GetParam()) {}
@@ -208,6 +209,39 @@ TEST_P(Playback, TheSongAddedLastIsBackAfterARestart) {
     EXPECT_EQ(loopTimes(), "00:00.00 00:10.00");
     screen.tap("@play");
     EXPECT_EQ(pitchOf(listen()), 440);
+}
+
+// Touches go on being answered, and the song starts from where the finger left it.
+TEST_F(DesktopPlayback, WhileTheSoundServerDoesNotAnswerTouchesAreAnswered) {
+    pickSong();
+    speakers.stall();
+    screen.tap("@play");
+    EXPECT_TRUE(screen.shows("@pause"));
+    seekTo(5);
+    EXPECT_TRUE(screen.shows("00:05"));
+    clock.advance(2s);
+    EXPECT_THAT(speakers.takeHeard(), IsEmpty());
+    EXPECT_TRUE(screen.shows("00:05"));
+
+    speakers.answer();
+    clock.advance(1500ms);
+    EXPECT_EQ(pitchOf(speakers.takeHeard()), 440);
+    EXPECT_TRUE(screen.shows("00:06"));
+}
+
+TEST_F(DesktopPlayback, WhenTheSoundServerGoesThePlayerStopsAndPlaysAgainWithTheNext) {
+    pickSong();
+    screen.tap("@play");
+    clock.advance(2500ms);
+    speakers.breakDown();
+    clock.advance(100ms);
+    EXPECT_TRUE(screen.shows("@play"));
+    EXPECT_TRUE(screen.shows("00:02"));
+    EXPECT_THAT(listen(), IsEmpty());
+
+    screen.tap("@play");
+    EXPECT_EQ(pitchOf(listen()), 440);
+    EXPECT_TRUE(screen.shows("00:03"));
 }
 
 TEST_F(AndroidPlayback, LoopPointsAreNudgedWithinTheSongAndNeverCross) {

@@ -1,10 +1,14 @@
+#include "platform/sound/DeviceOutput.h"
 #include "platform/sound/MachineSound.h"
 #include "platform/sound/SoundPlayer.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/PlatformTest.h"
 #include "tests/support/Songs.h"
 
 #include <QImage>
 
+#include <future>
+#include <mutex>
 #include <random>
 
 namespace tessary::test {
@@ -102,11 +106,12 @@ TEST_F(Playing, AtHalfSpeedThePitchHalvesAndThePositionIsThePlaceInTheSong) {
     EXPECT_EQ(pitchOf(speakers.listen(clock)), 220);
     EXPECT_EQ(player.position(), 875);
 
-    // What is already on its way to the loudspeaker stays slow.
+    // What is already on its way to the loudspeaker is heard at the new speed.
     player.setSpeed(1);
-    clock.advance(30ms);
-    EXPECT_EQ(player.position(), 890);
-    EXPECT_EQ(pitchOf(speakers.listen(clock)), 440);
+    speakers.takeHeard();
+    clock.advance(100ms);
+    EXPECT_EQ(player.position(), 975);
+    EXPECT_EQ(pitchOf(speakers.takeHeard()), 440);
 }
 
 TEST_F(Playing, OnlyTheSongLoadedLastIsHeard) {
@@ -125,6 +130,99 @@ TEST_F(Mp3, WithoutASoundSystemASongStillTakesItsTime) {
     player.stop();
     clock.advance(5s);
     EXPECT_EQ(player.position(), 1200);
+}
+
+// Its device opens only once the test lets it, and plays at once whatever it is given.
+class SoundServer {
+public:
+    DeviceOutput::Opener opener() {
+        return [this]() -> std::unique_ptr<SoundDevice> {
+            // Long enough for any machine, so that an output that waits for the answer fails the test.
+            if (_answer.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+                return std::make_unique<Device>(*this, true);
+            return std::make_unique<Device>(*this, false);
+        };
+    }
+
+    void answer() { _answered.set_value(); }
+    void go() { _gone = true; }
+
+    std::vector<SoundFrame> heard() {
+        const std::scoped_lock lock(_mutex);
+        return _heard;
+    }
+
+private:
+    class Device : public SoundDevice {
+    public:
+        Device(SoundServer& server, bool tooLate) : _server(server), _tooLate(tooLate) {}
+
+        std::int64_t framesFree() override { return 512; }
+        void write(std::span<const SoundFrame> frames) override {
+            const std::scoped_lock lock(_server._mutex);
+            _server._heard.insert(_server._heard.end(), frames.begin(), frames.end());
+            _played += std::ssize(frames);
+        }
+        std::int64_t framesPlayed() override { return _played; }
+        bool hasFailed() override { return _tooLate || _server._gone; }
+
+    private:
+        SoundServer& _server;
+        const bool _tooLate;
+        std::int64_t _played = 0;
+    };
+
+    std::promise<void> _answered;
+    std::shared_future<void> _answer = _answered.get_future().share();
+    std::atomic<bool> _gone = false;
+    std::mutex _mutex;
+    std::vector<SoundFrame> _heard;
+};
+
+std::vector<SoundFrame> ramp(int count) {
+    std::vector<SoundFrame> frames;
+    for (int i = 1; i <= count; ++i)
+        frames.push_back({static_cast<float>(i), static_cast<float>(-i)});
+    return frames;
+}
+
+TEST(DeviceOutput, NeitherOpeningNorClosingWaitsForTheSoundServer) {
+    SoundServer server;
+    auto dropped = std::make_unique<DeviceOutput>(server.opener());
+    DeviceOutput output(server.opener());
+    dropped.reset();
+    output.write(ramp(1000));
+    EXPECT_EQ(output.framesPlayed(), 0);
+    EXPECT_EQ(output.framesFree(), SoundOutput::FRAMES_AHEAD - 1000);
+
+    server.answer();
+    EXPECT_TRUE(eventually([&] { return output.framesPlayed() == 1000; }));
+    EXPECT_TRUE(server.heard() == ramp(1000));
+    EXPECT_FALSE(output.hasFailed());
+}
+
+TEST(DeviceOutput, SpeedAndVolumeApplyToWhatIsAlreadyWritten) {
+    SoundServer server;
+    DeviceOutput output(server.opener());
+    output.write(ramp(4));
+    output.setSpeed(0.5);
+    output.setVolume(0.5);
+    server.answer();
+    EXPECT_TRUE(eventually([&] { return output.framesPlayed() == 4; }));
+    EXPECT_THAT(server.heard(), ElementsAre(SoundFrame{0.5, -0.5}, SoundFrame{0.5, -0.5}, SoundFrame{1, -1},
+                                            SoundFrame{1, -1}, SoundFrame{1.5, -1.5}, SoundFrame{1.5, -1.5},
+                                            SoundFrame{2, -2}, SoundFrame{2, -2}));
+}
+
+TEST(DeviceOutput, FailsWhenTheSoundServerGoes) {
+    SoundServer server;
+    DeviceOutput output(server.opener());
+    server.answer();
+    output.write(ramp(100));
+    EXPECT_TRUE(eventually([&] { return output.framesPlayed() == 100; }));
+    server.go();
+    EXPECT_TRUE(eventually([&] { return output.hasFailed(); }));
+    EXPECT_EQ(output.framesFree(), 0);
 }
 
 using Machine = PlatformTest;

@@ -152,8 +152,9 @@ TEST_F(DesktopPlayer, ASlowedSongResumesWhereItWasPaused) {
     EXPECT_THAT(progress, ElementsAre(1000, 1025, 1050, 1075));
 }
 
-// The song is written a quarter of a second ahead, and a finger on the volume must not wait for that.
-TEST_F(DesktopPlayer, MuteAndVolumeAreHeardAtOnce) {
+// The song is written a quarter of a second ahead, and a finger on the speed or the volume must not wait for
+// that.
+TEST_F(DesktopPlayer, SpeedMuteAndVolumeAreHeardAtOnce) {
     loadFile(writeMp3(path));
     clock.settle();
     player.playPause();
@@ -169,6 +170,14 @@ TEST_F(DesktopPlayer, MuteAndVolumeAreHeardAtOnce) {
     player.setVolume(0.5);
     clock.advance(20ms);
     EXPECT_EQ(loudnessOf(speakers.takeHeard()), 50);
+
+    for (int i = 0; i < 5; ++i)
+        player.slowDownPlayback();
+    clock.advance(100ms);
+    EXPECT_EQ(pitchOf(speakers.takeHeard()), 220);
+    player.speedUpPlayback();
+    clock.advance(100ms);
+    EXPECT_EQ(pitchOf(speakers.takeHeard()), 260);
 }
 
 TEST_F(DesktopPlayer, AFileThatHasGoneIsLoggedAndPlaysOnceItIsBack) {

@@ -70,40 +70,54 @@ public:
     explicit Output(Loudspeakers& speakers) : _speakers(speakers) { _speakers._output = this; }
 
     ~Output() override {
-        handOverPlayed();
+        Output::catchUp();
         _speakers._output = nullptr;
         _speakers.openName.clear();
     }
 
-    void write(std::span<const SoundFrame> frames) override {
-        SilentOutput::write(frames);
-        _frames.insert(_frames.end(), frames.begin(), frames.end());
+    bool hasFailed() override { return _failed; }
+
+    void fail() {
+        catchUp();
+        _failed = true;
     }
 
-    // What has been heard so far was heard at the volume it had.
-    void setVolume(float volume) override {
-        handOverPlayed();
-        _volume = volume;
-    }
-
-    void handOverPlayed() {
-        const auto from = _frames.begin() + std::exchange(_handedOver, framesPlayed());
-        std::transform(from, _frames.begin() + _handedOver, std::back_inserter(_speakers._heard),
-                       [this](SoundFrame frame) {
-                           return SoundFrame{frame.left * _volume, frame.right * _volume};
-                       });
+    void catchUp() override {
+        if (_speakers._answering && !_failed)
+            SilentOutput::catchUp();
+        else
+            skipTime();
     }
 
 private:
+    void hear(std::span<const SoundFrame> frames) override {
+        _speakers._heard.insert(_speakers._heard.end(), frames.begin(), frames.end());
+    }
+
     Loudspeakers& _speakers;
-    std::vector<SoundFrame> _frames;
-    std::int64_t _handedOver = 0;
-    float _volume = 1;
+    bool _failed = false;
 };
+
+void Loudspeakers::stall() {
+    if (_output)
+        _output->catchUp();
+    _answering = false;
+}
+
+void Loudspeakers::answer() {
+    if (_output)
+        _output->catchUp();
+    _answering = true;
+}
+
+void Loudspeakers::breakDown() {
+    if (_output)
+        _output->fail();
+}
 
 std::vector<SoundFrame> Loudspeakers::takeHeard() {
     if (_output)
-        _output->handOverPlayed();
+        _output->catchUp();
     return std::exchange(_heard, {});
 }
 

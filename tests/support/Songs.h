@@ -24,13 +24,19 @@ QString writeMp3(const QString& path, const Song& song = {});
 QString writeFile(const QString& path, const QByteArray& contents);
 QByteArray readFile(const QString& path);
 
-// A change of volume is heard at once, as on a device that applies it as late as it can.
+// A change of volume or speed is heard at once, as on a device that applies it as late as it can.
 class Loudspeakers : public SoundSystem {
 public:
     // What has come out since the last time.
     std::vector<SoundFrame> takeHeard();
     // Lets a change work its way through the output, then listens for half a second.
     std::vector<SoundFrame> listen(VirtualClock& clock);
+
+    // As a sound server that stops answering, and then answers again: an output takes frames only meanwhile.
+    void stall();
+    void answer();
+    // As a sound server that goes: the output that is open plays no more. The next one works.
+    void breakDown();
 
     QStringList names{"Speakers"};
     // The output that is playing; null for none.
@@ -43,6 +49,7 @@ private:
     std::unique_ptr<SoundOutput> openOutput(const QString& name) override;
 
     Output* _output = nullptr;
+    bool _answering = true;
     std::vector<SoundFrame> _heard;
 };
 

@@ -12,9 +12,11 @@ QStringList MachineSound::machineOutputNames() {
 }
 
 std::unique_ptr<SoundOutput> MachineSound::openOutput(const QString& name) {
-    std::unique_ptr<SoundOutput> output;
-    moduleFunction<decltype(openSoundOutput)>("sound", "openSoundOutput")(name, output);
-    return output;
+    return std::make_unique<DeviceOutput>([name] {
+        std::unique_ptr<SoundDevice> device;
+        moduleFunction<decltype(openSoundDevice)>("sound", "openSoundDevice")(name, device);
+        return device;
+    });
 }
 
 } // namespace tessary

@@ -1,4 +1,5 @@
-// The machine's own sound outputs. Making one costs nothing: the sound server is first asked on first use.
+// The machine's own sound outputs. Making one costs nothing: the sound server is first asked on first use,
+// and an output asks it only on the sound's own thread.
 #pragma once
 
 #include "platform/sound/SoundOutput.h"

@@ -1,13 +1,14 @@
 // What the sound module offers. It keeps Qt Multimedia and the sound server's libraries out of the start.
 #pragma once
 
-#include "platform/sound/SoundOutput.h"
+#include "platform/sound/DeviceOutput.h"
 
 namespace tessary {
 
 // The default output comes first.
 extern "C" Q_DECL_EXPORT void listSoundOutputs(QStringList& names);
-// The output of that name, or else the default one. Leaves `output` alone when neither can be opened.
-extern "C" Q_DECL_EXPORT void openSoundOutput(const QString& name, std::unique_ptr<SoundOutput>& output);
+// The device of that name, or else the default one; it may fail at once. Leaves `device` alone when there is
+// none. It waits for the sound server, so it runs on the sound's own thread, which alone uses the device.
+extern "C" Q_DECL_EXPORT void openSoundDevice(const QString& name, std::unique_ptr<SoundDevice>& device);
 
 } // namespace tessary

@@ -48,30 +48,50 @@ double SoundPlayer::length() const {
     return _sound ? static_cast<double>(_sound->frames.size()) / FRAMES_PER_MILLISECOND : 0;
 }
 
+// A seek keeps the output, which drops what it still holds of the old place; opening another would wait for
+// the sound server again.
 void SoundPlayer::play(double position) {
-    stop();
-    _readFrame = std::round(std::max(0.0, position) * FRAMES_PER_MILLISECOND);
-    _playing = isLoaded() || isLoading();
-    if (!isLoaded())
-        return;
-    _output = SoundSystem::open(_outputName);
-    _output->setVolume(_volume);
+    const auto frame =
+        static_cast<std::int64_t>(std::round(std::max(0.0, position) * FRAMES_PER_MILLISECOND));
+    if (!isLoaded() || !_output || _output->hasFailed()) {
+        stop();
+        _playing = isLoaded() || isLoading();
+        _readFrame = frame;
+        if (!isLoaded())
+            return;
+        openOutput();
+    } else {
+        _output->clear();
+    }
+    _readFrame = _songOrigin = frame;
+    _outputOrigin = _framesWritten;
     fillOutput();
     _feedTimer.start(FEED_INTERVAL);
 }
 
+void SoundPlayer::openOutput() {
+    _output = SoundSystem::open(_outputName);
+    _output->setVolume(_volume);
+    _output->setSpeed(_speed);
+    _framesWritten = 0;
+}
+
 void SoundPlayer::stop() {
-    _readFrame = frameBeingHeard();
+    _readFrame = static_cast<std::int64_t>(frameBeingHeard());
     _playing = false;
     _feedTimer.stop();
     _output.reset();
-    _framesWritten = 0;
-    _unheardBlocks.clear();
 }
 
 double SoundPlayer::position() const {
     const double heard = frameBeingHeard() * 1000 / FRAMES_PER_SECOND;
     return isLoaded() ? std::min(heard, length()) : heard;
+}
+
+void SoundPlayer::setSpeed(double speed) {
+    _speed = speed;
+    if (_output)
+        _output->setSpeed(speed);
 }
 
 void SoundPlayer::setVolume(double volume) {
@@ -82,48 +102,46 @@ void SoundPlayer::setVolume(double volume) {
 
 void SoundPlayer::setOutputName(const QString& name) {
     _outputName = name;
-    if (_output)
+    if (_output) {
+        stop();
         play(position());
+    }
 }
 
 void SoundPlayer::feed() {
-    if (frameBeingHeard() < static_cast<double>(_sound->frames.size())) {
+    if (_output->hasFailed()) {
+        stop();
+        dispatchEvent(OUTPUT_LOST);
+    } else if (frameBeingHeard() < static_cast<double>(_sound->frames.size())) {
         fillOutput();
-        return;
+    } else {
+        stop();
+        _readFrame = 0;
+        dispatchEvent(COMPLETE);
     }
-    stop();
-    _readFrame = 0;
-    dispatchEvent(COMPLETE);
 }
 
 void SoundPlayer::fillOutput() {
-    const std::int64_t played = _output->framesPlayed();
-    while (_unheardBlocks.size() > 1 && _unheardBlocks[1].outputFrame <= played)
-        _unheardBlocks.pop_front();
     for (std::int64_t room = _output->framesFree(); room > 0; room -= BYTES_PER_CALLBACK)
         writeBlock(std::min(room, BYTES_PER_CALLBACK));
 }
 
 // Silence follows the end of the song, as a device may hold back a buffer that isn't full.
 void SoundPlayer::writeBlock(std::int64_t frameCount) {
-    _unheardBlocks.push_back({_framesWritten, _readFrame, _speed});
     std::vector<SoundFrame> block(frameCount);
-    for (SoundFrame& frame : block) {
-        if (const auto index = static_cast<std::size_t>(_readFrame); index < _sound->frames.size())
-            frame = _sound->frame(index);
-        _readFrame += _speed;
-    }
+    const auto end = std::ssize(_sound->frames);
+    for (std::int64_t i = 0; i < std::min(frameCount, end - _readFrame); ++i)
+        block[i] = _sound->frame(_readFrame + i);
     _output->write(block);
+    _readFrame += frameCount;
     _framesWritten += frameCount;
 }
 
 double SoundPlayer::frameBeingHeard() const {
-    if (_unheardBlocks.empty())
-        return _readFrame;
-    const std::int64_t played = _output->framesPlayed();
-    const Block& block = *std::prev(std::ranges::upper_bound(_unheardBlocks.begin() + 1, _unheardBlocks.end(),
-                                                             played, {}, &Block::outputFrame));
-    return block.songFrame + static_cast<double>(played - block.outputFrame) * block.speed;
+    if (!_output)
+        return static_cast<double>(_readFrame);
+    const double heard = _output->framesPlayed() - static_cast<double>(_outputOrigin);
+    return static_cast<double>(_songOrigin) + std::max(0.0, heard);
 }
 
 } // namespace tessary

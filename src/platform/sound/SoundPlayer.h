@@ -7,8 +7,6 @@
 #include "platform/sound/SoundOutput.h"
 #include "platform/time/Timer.h"
 
-#include <deque>
-
 namespace tessary {
 
 // Positions are milliseconds into the song, whatever the speed.
@@ -18,6 +16,9 @@ public:
     static constexpr EventType<QString> LOAD_FAILED{"loadFailed"};
     // The song's last frame has been heard. The player has stopped, at position 0.
     static constexpr EventType<> COMPLETE{"soundComplete"};
+    // The output plays no more, as when the sound server has gone. The player has stopped where it was, and
+    // the next `play` opens another.
+    static constexpr EventType<> OUTPUT_LOST{"outputLost"};
 
     // The longest block, counted in frames in spite of its name.
     static constexpr std::int64_t BYTES_PER_CALLBACK = 4096;
@@ -31,27 +32,21 @@ public:
     bool isLoaded() const { return _sound != nullptr; }
     double length() const;
 
-    // Asked during a load, it starts when the load ends.
+    // Asked during a load, it starts when the load ends. While playing, it goes on through the same output.
     void play(double position);
     // The position stays where it is.
     void stop();
     bool isPlaying() const { return _playing; }
     double position() const;
 
-    // Frames are repeated to slow the song down, so its pitch falls with its speed.
-    void setSpeed(double speed) { _speed = speed; }
-    // Heard at once, in what has been written ahead too.
+    // Frames are repeated to slow the song down, so its pitch falls with its speed. Both are heard at once,
+    // in what has been written ahead too.
+    void setSpeed(double speed);
     void setVolume(double volume);
     void setOutputName(const QString& name);
 
 private:
-    // Ties the output's count of frames to the song's, from the start of one block on.
-    struct Block {
-        std::int64_t outputFrame;
-        double songFrame;
-        double speed;
-    };
-
+    void openOutput();
     void finishLoading(DecodedMp3 decoded);
     void feed();
     void fillOutput();
@@ -66,12 +61,14 @@ private:
     double _speed = 1;
     float _volume = 1;
     // The next frame of the song to be written.
-    double _readFrame = 0;
+    std::int64_t _readFrame = 0;
 
     QString _outputName;
     std::unique_ptr<SoundOutput> _output;
     std::int64_t _framesWritten = 0;
-    std::deque<Block> _unheardBlocks;
+    // The output's count of frames at which the song's frame `_songOrigin` was written.
+    std::int64_t _outputOrigin = 0;
+    std::int64_t _songOrigin = 0;
     Timer _feedTimer{this, &SoundPlayer::feed};
 };
 

@@ -25,6 +25,7 @@ MusicPlayer::MusicPlayer(LogSink& log) : _log(log) {
         _file.addEventListener(SoundPlayer::LOADED, this, &MusicPlayer::fileLoaded);
         _file.addEventListener(SoundPlayer::COMPLETE, this, &MusicPlayer::trackEnded);
         _file.addEventListener(SoundPlayer::LOAD_FAILED, this, &MusicPlayer::logUnreadableSong);
+        _file.addEventListener(SoundPlayer::OUTPUT_LOST, this, &MusicPlayer::outputLost);
     }
 }
 
@@ -110,6 +111,16 @@ void MusicPlayer::pause() {
     _playWhenLoaded = false;
     _progressTimer.stop();
     _status = MusicPlayerStatus::Paused;
+}
+
+// The sound server has gone. The song stops where it was, and the next play opens the output again.
+void MusicPlayer::outputLost() {
+    _pausePosition = static_cast<int>(_file.position());
+    _position = _pausePosition;
+    _playWhenLoaded = false;
+    _progressTimer.stop();
+    _status = MusicPlayerStatus::Paused;
+    dispatchEvent(EVENT_STATUS_CHANGED);
 }
 
 void MusicPlayer::searchTo(int trackPosInMilliSecs) {

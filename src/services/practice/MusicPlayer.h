@@ -70,6 +70,7 @@ private:
     void fileLoaded();
     bool resume(bool forceReload);
     void pause();
+    void outputLost();
     void startAt(int position);
     void reportProgress();
     void trackEnded();
