@@ -141,6 +141,27 @@ TEST_P(Playback, TheSongLoopsBetweenInAndOutUntilAnotherIsPicked) {
     EXPECT_FALSE(screen.shows("IN"));
 }
 
+// A song a little over whole seconds long ends between two looks at its position.
+TEST_P(Playback, ALoopWhoseOutIsAtTheEndLoopsAtTheEnd) {
+    for (const double seconds : {4.0, 4.02, 4.04}) {
+        SCOPED_TRACE(seconds);
+        const QString path = dataFolder.filePath(QString("Short %1.mp3").arg(seconds));
+        pick(writeMp3(path, {.seconds = seconds, .title = "Short"}));
+        screen.tap("@repeatOn");
+        ASSERT_EQ(loopTimes(), "00:00.00 00:04.00");
+        screen.tap("@play");
+        clock.advance(1s);
+        screen.tap("IN");
+        ASSERT_EQ(loopTimes(), "00:01.00 00:04.00");
+
+        clock.advance(3500ms);
+        EXPECT_TRUE(screen.shows("@pause"));
+        EXPECT_TRUE(screen.shows("00:01"));
+        EXPECT_EQ(pitchOf(listen()), 440);
+        screen.tap("@pause");
+    }
+}
+
 TEST_P(Playback, EveryHostButAndroidSlowsTheSongDown) {
     pickSong();
     EXPECT_FALSE(screen.shows("@playSlow"));

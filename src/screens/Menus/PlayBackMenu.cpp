@@ -122,7 +122,7 @@ void PlayBackMenu::showLoadedTrack() {
 
 void PlayBackMenu::finishTrack() {
     // A phone's report of the end may arrive just after the user has paused.
-    if (_musicPlayer.isPlaying())
+    if (_musicPlayer.isPlaying() && !_loop->jumpBackAtEnd())
         _musicPlayer.playPause();
     _progress->reset();
 }

@@ -133,13 +133,14 @@ void MusicPlayer::searchTo(int trackPosInMilliSecs) {
 }
 
 void MusicPlayer::startAt(int position) {
-    _songFinished = false;
+    // A song that has played to its end no longer moves to a position.
+    const bool finished = std::exchange(_songFinished, false);
     if (_phone) {
         _phone->setVolume(_appliedVolume);
         if (position <= 0) {
             _phone->playSong(_currentTrack->songUrl);
             setPlaybackSpeed(playbackSpeed());
-        } else if (isPlaying()) {
+        } else if (isPlaying() && !finished) {
             _phone->setPlaybackPos(position);
         } else {
             _phone->playSong(_currentTrack->songUrl, position);

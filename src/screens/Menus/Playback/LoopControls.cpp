@@ -52,8 +52,11 @@ LoopControls::Box LoopControls::addBox(const QString& caption, double left, Colo
 }
 
 bool LoopControls::jumpBackIfPastOut() {
-    const bool hasBothPoints = _looping && _inPoint != NO_IN_POINT && _outPoint != NO_OUT_POINT;
-    if (!hasBothPoints || _player.currentTrackPosMilliseconds() <= _outPoint)
+    return _player.currentTrackPosMilliseconds() > _outPoint && jumpBackAtEnd();
+}
+
+bool LoopControls::jumpBackAtEnd() {
+    if (!_looping || _inPoint == NO_IN_POINT || _outPoint == NO_OUT_POINT)
         return false;
     _player.searchTo(_inPoint);
     return true;

@@ -14,6 +14,9 @@ public:
 
     // Seeks to the IN point, and says so, when the player has passed the OUT point.
     bool jumpBackIfPastOut();
+    // The same at the end of the song, which lies past any OUT point: the song may end between two looks at
+    // its position, and a loop whose OUT is at the end would never pass it.
+    bool jumpBackAtEnd();
 
 private:
     static constexpr int NO_IN_POINT = -1;
