@@ -1,5 +1,5 @@
 // The desktop player's sound, recorded from a sound server: whether it goes on while the app's thread is
-// held, and how soon a touch of mute or volume is heard in it.
+// held, and how soon a touch of mute, volume or speed is heard in it.
 #include "platform/sound/Sound.h"
 
 #include "bench/BenchApp.h"
@@ -37,11 +37,17 @@ constexpr int TRIES = 3;
 constexpr Duration AFTER_STALL = 400ms;
 // Long enough for any gap to have come and gone, and shorter than the time that follows a stall.
 constexpr std::chrono::milliseconds GAP_SEARCH = 300ms;
-constexpr int SHORTEST_STALL_WANTED = 100;
+constexpr int SHORTEST_STALL_WANTED = 200;
 
 constexpr int TOUCHES = 5;
 constexpr Duration AFTER_TOUCH = 400ms;
 constexpr int LATENCY_WANTED_MS = 50;
+
+// One step down from the full speed lengthens each wave of the tone from 100 to 111 frames. A frame repeated
+// here and there moves a crossing of zero by a frame, so a wave counts as changed beyond the halfway mark.
+constexpr double SLOWER = 0.9;
+constexpr double WAVE_AT_FULL_SPEED = FRAMES_PER_SECOND / TONE_HERTZ;
+constexpr double HALFWAY_WAVE = WAVE_AT_FULL_SPEED * (1 + 1 / SLOWER) / 2;
 
 QString recordTone(const QTemporaryDir& folder) {
     std::vector<Sound::StoredFrame> frames(std::size_t{TONE_SECONDS} * FRAMES_PER_SECOND);
@@ -119,9 +125,35 @@ double heardAfter(const OutputRecording& recording, SteadyTime touch, float befo
     throw std::runtime_error("a touch of the volume was never heard");
 }
 
+// From the touch to the first of two waves in a row at the new speed, in milliseconds.
+double speedHeardAfter(const OutputRecording& recording, SteadyTime touch, bool slower) {
+    runFor(AFTER_TOUCH);
+    const std::vector<float> samples = recording.samples();
+    std::optional<std::size_t> previousRise;
+    std::optional<std::size_t> changedWave;
+    for (std::size_t frame = std::max<std::size_t>(recording.frameAt(touch), 1); frame < samples.size();
+         ++frame) {
+        if (samples[frame - 1] >= 0 || samples[frame] < 0)
+            continue;
+        if (previousRise) {
+            const bool longer = static_cast<double>(frame - *previousRise) > HALFWAY_WAVE;
+            if (longer != slower)
+                changedWave.reset();
+            else if (changedWave)
+                return std::chrono::duration<double, std::milli>(recording.timeOf(*changedWave) - touch)
+                    .count();
+            else
+                changedWave = previousRise;
+        }
+        previousRise = frame;
+    }
+    throw std::runtime_error("a touch of the speed was never heard");
+}
+
 struct Latencies {
     std::vector<double> mute;
     std::vector<double> volume;
+    std::vector<double> speed;
 };
 
 Latencies touchVolume(BenchApp& app, const OutputRecording& recording) {
@@ -141,11 +173,19 @@ Latencies touchVolume(BenchApp& app, const OutputRecording& recording) {
         app.hand().release();
         latencies.volume.push_back(heardAfter(recording, touch, before, after));
     };
+    const auto tapSpeed = [&](const QString& button, bool slower) {
+        app.hand().press(app.middleOf(button));
+        const SteadyTime touch = steady_clock::now();
+        app.hand().release();
+        latencies.speed.push_back(speedHeardAfter(recording, touch, slower));
+    };
     for (int i = 0; i < TOUCHES; ++i) {
         tapMute(TONE_LEVEL, 0);
         tapMute(0, TONE_LEVEL);
         slide(-0.5, TONE_LEVEL, TONE_LEVEL / 2);
         slide(0.5, TONE_LEVEL / 2, TONE_LEVEL);
+        tapSpeed("@playSlow", true);
+        tapSpeed("@playFast", false);
     }
     return latencies;
 }
@@ -198,7 +238,8 @@ Rows desktopSound() {
              describe(ladder), QString("at least %1 ms").arg(SHORTEST_STALL_WANTED),
              ladder.longestWithoutGap >= SHORTEST_STALL_WANTED},
             latencyRow("mute", latencies.mute),
-            latencyRow("volume", latencies.volume)};
+            latencyRow("volume", latencies.volume),
+            latencyRow("speed", latencies.speed)};
 }
 
 } // namespace tessary::bench
