@@ -218,8 +218,12 @@ void AmpModel::turn(const QString& caption, double raisedBy) {
 
 void AmpModel::changeAPanel() {
     const bool fx = dice.oneIn(2);
-    note(QString("opens the %1 panel").arg(fx ? "FX" : "AMP"));
-    it.screen.openPanel(fx ? "FX" : "AMP");
+    const QString tab = fx ? "FX" : "AMP";
+    // The tabs stay hidden while the save dialog's panel slides away.
+    if (!shows(tab))
+        return note("waits for the tabs to come back");
+    note("opens the " + tab + " panel");
+    it.screen.openPanel(tab);
     if (const QString dial = dice.pick(AMP_PANEL_DIALS); !fx && dice.oneIn(3) && shows(dial)) {
         turn(dial, dice.between(-FARTHEST_TURN, FARTHEST_TURN));
     } else if (const QString caption = fx ? dice.pick(FX_PANEL_POWERS) : dice.pick(AMP_PANEL_POWERS);
