@@ -132,51 +132,55 @@ TEST_F(Mp3, WithoutASoundSystemASongStillTakesItsTime) {
     EXPECT_EQ(player.position(), 1200);
 }
 
-// Its device opens only once the test lets it, and plays at once whatever it is given.
+// Its device opens only once the test lets it, and plays at once whatever it is given. What the sound's
+// thread uses may outlive the test by a few milliseconds, so it is shared.
 class SoundServer {
 public:
-    DeviceOutput::Opener opener() {
-        return [this]() -> std::unique_ptr<SoundDevice> {
+    DeviceOutput::Opener opener() const {
+        return [answer = _answer, state = _state]() -> std::unique_ptr<SoundDevice> {
             // Long enough for any machine, so that an output that waits for the answer fails the test.
-            if (_answer.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
-                return std::make_unique<Device>(*this, true);
-            return std::make_unique<Device>(*this, false);
+            const bool inTime = answer.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+            return std::make_unique<Device>(state, !inTime);
         };
     }
 
     void answer() { _answered.set_value(); }
-    void go() { _gone = true; }
+    void go() { _state->gone = true; }
 
-    std::vector<SoundFrame> heard() {
-        const std::scoped_lock lock(_mutex);
-        return _heard;
+    std::vector<SoundFrame> heard() const {
+        const std::scoped_lock lock(_state->mutex);
+        return _state->heard;
     }
 
 private:
+    struct State {
+        std::atomic<bool> gone = false;
+        std::mutex mutex;
+        std::vector<SoundFrame> heard;
+    };
+
     class Device : public SoundDevice {
     public:
-        Device(SoundServer& server, bool tooLate) : _server(server), _tooLate(tooLate) {}
+        Device(std::shared_ptr<State> state, bool tooLate) : _state(std::move(state)), _tooLate(tooLate) {}
 
         std::int64_t framesFree() override { return 512; }
         void write(std::span<const SoundFrame> frames) override {
-            const std::scoped_lock lock(_server._mutex);
-            _server._heard.insert(_server._heard.end(), frames.begin(), frames.end());
+            const std::scoped_lock lock(_state->mutex);
+            _state->heard.insert(_state->heard.end(), frames.begin(), frames.end());
             _played += std::ssize(frames);
         }
         std::int64_t framesPlayed() override { return _played; }
-        bool hasFailed() override { return _tooLate || _server._gone; }
+        bool hasFailed() override { return _tooLate || _state->gone; }
 
     private:
-        SoundServer& _server;
+        const std::shared_ptr<State> _state;
         const bool _tooLate;
         std::int64_t _played = 0;
     };
 
     std::promise<void> _answered;
     std::shared_future<void> _answer = _answered.get_future().share();
-    std::atomic<bool> _gone = false;
-    std::mutex _mutex;
-    std::vector<SoundFrame> _heard;
+    std::shared_ptr<State> _state = std::make_shared<State>();
 };
 
 std::vector<SoundFrame> ramp(int count) {
