@@ -32,8 +32,8 @@ bool is(const ServiceRequest& request, const char* method, const char* path) {
 
 } // namespace
 
-AccountService::AccountService(const QString& dataDirectory, HashingCost cost)
-    : _database(dataDirectory), _accounts(_database, cost) {
+AccountService::AccountService(const QString& dataDirectory, HashingCost cost, std::chrono::seconds tokenLife)
+    : _database(dataDirectory), _accounts(_database, cost, tokenLife) {
     if (sodium_init() < 0)
         throw std::runtime_error("There is no source of randomness");
 }

@@ -10,7 +10,7 @@ namespace tessary {
 // Takes one request at a time, each in one transaction. Throws when its database fails.
 class AccountService {
 public:
-    AccountService(const QString& dataDirectory, HashingCost cost);
+    AccountService(const QString& dataDirectory, HashingCost cost, std::chrono::seconds tokenLife);
 
     ServiceReply answer(const ServiceRequest& request, const QDateTime& now);
 

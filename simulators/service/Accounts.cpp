@@ -8,7 +8,6 @@ namespace tessary {
 namespace {
 
 constexpr int TOKEN_BYTES = 32;
-constexpr int TOKEN_DAYS = 14;
 constexpr std::size_t LIGHT_HASHING_MEMORY = 256 << 10;
 
 QByteArray hashPassword(const QByteArray& password, HashingCost cost) {
@@ -42,7 +41,7 @@ std::optional<Accounts::Token> Accounts::logIn(const QString& email, const QStri
         crypto_pwhash_str_verify(account->getColumn(1).getText(), given.data(), given.size()) != 0)
         return std::nullopt;
 
-    const Token token{randomHex(TOKEN_BYTES), now.addDays(TOKEN_DAYS)};
+    const Token token{randomHex(TOKEN_BYTES), now.addSecs(_tokenLife.count())};
     _database.run("DELETE FROM token WHERE expires <= ?", now.toSecsSinceEpoch());
     _database.run("INSERT INTO token VALUES (?, ?, ?)", hashToken(token.text), account->getColumn(0).getInt(),
                   token.expires.toSecsSinceEpoch());

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 
+#include <chrono>
 #include <optional>
 
 namespace tessary {
@@ -19,7 +20,8 @@ public:
         QDateTime expires;
     };
 
-    Accounts(ServiceDatabase& database, HashingCost cost) : _database(database), _cost(cost) {}
+    Accounts(ServiceDatabase& database, HashingCost cost, std::chrono::seconds tokenLife)
+        : _database(database), _cost(cost), _tokenLife(tokenLife) {}
 
     // False when the address is taken.
     bool signUp(const QString& email, const QString& password, const QString& firstName,
@@ -32,6 +34,7 @@ public:
 private:
     ServiceDatabase& _database;
     HashingCost _cost;
+    std::chrono::seconds _tokenLife;
 };
 
 } // namespace tessary

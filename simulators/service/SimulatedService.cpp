@@ -25,7 +25,8 @@ ServiceReply SimulatedService::answer(const ServiceRequest& request) {
     try {
         if (!_service)
             _service = std::make_unique<AccountService>(
-                _options.dataDirectory, _options.hashesAtFullCost ? HashingCost::Full : HashingCost::Light);
+                _options.dataDirectory, _options.hashesAtFullCost ? HashingCost::Full : HashingCost::Light,
+                _options.tokenLife);
         return _service->answer(request, _options.now());
     } catch (const std::exception& error) {
         return {INTERNAL_SERVER_ERROR, QJsonDocument(QJsonObject{{"Message", error.what()}}).toJson()};

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 
+#include <chrono>
 #include <mutex>
 
 namespace tessary {
@@ -20,6 +21,8 @@ public:
         int port = 0;
         // Takes 64 MB for each password, which only a service in a process of its own can afford.
         bool hashesAtFullCost = false;
+        // How long a token lasts from the log-in that got it.
+        std::chrono::seconds tokenLife = std::chrono::days(14);
 
         // These two are called on the service's threads. Tokens expire by the first.
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };

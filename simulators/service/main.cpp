@@ -15,10 +15,13 @@ constexpr int EXIT_BAD_USAGE = 2;
 tessary::SimulatedService::Options readOptions(const QCoreApplication& app) {
     const QCommandLineOption port("port", "The port on 127.0.0.1; any free one by default.", "N", "0");
     const QCommandLineOption dataDirectory("data-dir", "Where accounts and presets are kept.", "DIR");
+    const QCommandLineOption tokenLife(
+        "token-life", "How many seconds a log-in lasts; 14 days by default.", "SECONDS",
+        QString::number(tessary::SimulatedService::Options{}.tokenLife.count()));
     QCommandLineParser parser;
     parser.setApplicationDescription("A simulated account service for Tessary.");
     parser.addHelpOption();
-    parser.addOptions({port, dataDirectory});
+    parser.addOptions({port, dataDirectory, tokenLife});
     if (!parser.parse(app.arguments()))
         throw std::runtime_error(parser.errorText().toStdString());
     if (parser.isSet("help"))
@@ -31,7 +34,14 @@ tessary::SimulatedService::Options readOptions(const QCoreApplication& app) {
     const QString folder = parser.value(dataDirectory);
     if (folder.isEmpty() || !QDir().mkpath(folder) || !QFileInfo(folder).isWritable())
         throw std::runtime_error("--data-dir must name a folder that can be written");
-    return {.dataDirectory = folder, .port = portNumber, .hashesAtFullCost = true};
+    bool isLife = false;
+    const int seconds = parser.value(tokenLife).toInt(&isLife);
+    if (!isLife || seconds <= 0)
+        throw std::runtime_error("--token-life takes a number of seconds above 0");
+    return {.dataDirectory = folder,
+            .port = portNumber,
+            .hashesAtFullCost = true,
+            .tokenLife = std::chrono::seconds(seconds)};
 }
 
 } // namespace

@@ -9,9 +9,10 @@
 
 namespace tessary::test {
 
-TestService::TestService(VirtualClock& clock)
+TestService::TestService(VirtualClock& clock, std::chrono::seconds tokenLife)
     : _clock(clock),
       _service({.dataDirectory = _folder.path(),
+                .tokenLife = tokenLife,
                 .now = Clock::dateTime,
                 .interceptor = std::bind_front(&TestService::intercept, this)}) {}
 

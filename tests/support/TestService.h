@@ -14,7 +14,8 @@ namespace tessary::test {
 // A path is given as the service sees it: "/api/patches".
 class TestService {
 public:
-    explicit TestService(VirtualClock& clock);
+    explicit TestService(VirtualClock& clock,
+                         std::chrono::seconds tokenLife = SimulatedService::Options{}.tokenLife);
     ~TestService() { release(); }
 
     QString address() const { return _service.address(); }
