@@ -1,6 +1,7 @@
 #include "hub/Presets.h"
 
 #include "core/util/MidiUtil.h"
+#include "core/util/search.h"
 #include "hub/HubParts.h"
 
 namespace tessary {
@@ -58,17 +59,18 @@ void Presets::setLibrary(PatchList patches) {
     displayActivePatch();
 }
 
-// Only the guitarist throws an edit away. Under it lies what the library now stores for its slot, which is
-// what the sync and the save dialog go by.
+// Only the guitarist throws an edit away, whichever slot or mode it was left in. Under it lies what the
+// library now stores for its slot, which is what the sync and the save dialog go by.
 void Presets::keepUnsavedEdits(PatchList& reloaded) {
-    const PatchPtr edited = inLibraryMode() ? activePatch() : nullptr;
-    if (!edited || !edited->isDirty() || _activePatchIndex >= std::ssize(reloaded))
-        return;
-    PatchPtr& stored = reloaded[_activePatchIndex];
-    if (stored->id != edited->id)
-        return;
-    static_cast<PatchRecord&>(*edited) = *stored;
-    stored = edited;
+    for (const PatchPtr& edited : _tessaryPatches) {
+        const std::optional<int> index =
+            edited->isDirty() ? positionOf(reloaded, edited->id, &Patch::id) : std::nullopt;
+        if (!index)
+            continue;
+        PatchPtr& stored = reloaded[*index];
+        static_cast<PatchRecord&>(*edited) = *stored;
+        stored = edited;
+    }
 }
 
 void Presets::replacePatch(PatchMode list, int index, PatchPtr patch) {

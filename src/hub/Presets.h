@@ -26,7 +26,7 @@ public:
     const PatchList& tessaryPatches() const { return _tessaryPatches; }
     const PatchList& loadedPatches() const { return inAmpMode() ? _zarnPatches : _tessaryPatches; }
     // In amp mode, once the library has first loaded, it only replaces the list: the amp and the screen stay.
-    // In library mode the active preset stays too while it has unsaved edits.
+    // Every preset with unsaved edits stays, the active one included.
     void setLibrary(PatchList patches);
     // The top bar follows; the dials wait for `displayActivePatch`.
     void replacePatch(PatchMode list, int index, PatchPtr patch);

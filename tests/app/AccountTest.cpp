@@ -292,6 +292,54 @@ INSTANTIATE_TEST_SUITE_P(Account, AnUnsavedEdit,
                                  .toStdString();
                          });
 
+class AnUnsavedEditLeftBehind : public Account, public testing::WithParamInterface<bool> {};
+
+// For another slot, or for amp mode, while a sync brings what the other phone saved elsewhere.
+TEST_P(AnUnsavedEditLeftBehind, IsThereOnTheReturn) {
+    const bool forAmpMode = GetParam();
+    for (const QString name : {"First", "Second"}) {
+        pickUp(name);
+        joinAccount();
+    }
+    leaveMenu();
+    choosePreset("05");
+    editAndSave("From Second");
+
+    if (forAmpMode) {
+        amp.switchOn();
+        // The test that a connection brings would fetch the other phone's save before the edit.
+        service.answerNext(SYNC_TEST, {200, "0"});
+    }
+    pickUp("First");
+    if (forAmpMode) {
+        clock.advance(12s);
+        screen.tap("@slave");
+    }
+    turnGain(75);
+    const QStringList edited{"Gain", "5.5", "00", "First Light", "SAVE"};
+    ASSERT_THAT(screen.texts(), IsSupersetOf(edited));
+    if (forAmpMode)
+        screen.tap("@master");
+    else
+        choosePreset("01");
+    ASSERT_TRUE(screen.shows(forAmpMode ? "PRESET" : "LIBRARY"));
+    service.answerNext(SYNC_TEST, {200, "1"});
+    clock.advance(20s);
+    ASSERT_THAT(sql("SELECT name FROM patch WHERE number = 5"), ElementsAre("From Second"));
+
+    if (forAmpMode)
+        screen.tap("@slave");
+    else
+        choosePreset("00");
+    EXPECT_THAT(screen.texts(), IsSupersetOf(edited));
+    service.answerNext(SYNC_TEST, {200, "2"});
+    clock.advance(20s);
+    EXPECT_THAT(uploadedPresets(), Not(Contains("0 First Light")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Account, AnUnsavedEditLeftBehind, testing::Bool(),
+                         [](const auto& test) { return test.param ? "ForAmpMode" : "ForAnotherSlot"; });
+
 TEST_F(Account, ALogInWhileConnectedLeavesTheAmpAndItsEditedPresetAlone) {
     amp.switchOn();
     restart();
