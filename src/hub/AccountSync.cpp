@@ -1,5 +1,6 @@
 #include "hub/AccountSync.h"
 
+#include "core/util/search.h"
 #include "hub/HubParts.h"
 #include "services/TessaryService/SecureLocalSettings.h"
 
@@ -141,8 +142,19 @@ void AccountSync::syncTestAnswered(const PatchesSyncEvent& status) {
     const UploadSyncType required = status.ServerSyncRequired;
     if (required == UploadSyncType::EDITS || required == UploadSyncType::FULL)
         _patchSyncManager->startPatchesSync(required);
+    else if (aChoiceWaitsToGoUp())
+        _patchSyncManager->startPatchesSync();
     else
         _hub.log.saveLogsInMemory();
+}
+
+// The service knows nothing of a conflict that this phone found by itself, such as a save over another
+// phone's save of the slot, so it asks for no sync to fetch the user's choice.
+bool AccountSync::aChoiceWaitsToGoUp() const {
+    return std::ranges::any_of(_hub.conflicts.patchConflicts(), [this](const PatchConflict& conflict) {
+        const PatchPtr* patch = findBy(_hub.presets.tessaryPatches(), conflict.slot, &Patch::number);
+        return conflict.status != PatchConflictStatus::UNRESOLVED && patch && !(*patch)->isDirty();
+    });
 }
 
 void AccountSync::endHold() {

@@ -42,6 +42,7 @@ private:
     void patchSyncStatusListener(const PatchesSyncEvent& status);
     void firstGoodSyncEnded();
     void syncTestAnswered(const PatchesSyncEvent& status);
+    bool aChoiceWaitsToGoUp() const;
     void endHold();
 
     const PatchList& libraryPatches() const override;

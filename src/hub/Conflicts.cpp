@@ -22,6 +22,14 @@ void Conflicts::getConflictPatchesFromDb() {
         dao->getAllConflictPatches({this, loaded});
 }
 
+// The read goes in behind the write, so that whatever reads the list after this finds the slot in conflict.
+void Conflicts::recordConflict(const PatchConflict& conflict) {
+    if (deviceDA* dao = _hub.storage.deviceDAO()) {
+        dao->upsertPatchConflict(conflict, {});
+        getConflictPatchesFromDb();
+    }
+}
+
 // The database keeps the order. Naming every slot now keeps a reload on the way from shifting the places.
 void Conflicts::setPatchConflictsStatus(int startIndex, int endIndex, PatchConflictStatus newStatus) {
     if (startIndex < 0)

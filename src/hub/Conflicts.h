@@ -20,6 +20,8 @@ public:
 
     // Each ends by reading the list again.
     void getConflictPatchesFromDb();
+    // One that this phone found by itself, which the account service knows nothing of.
+    void recordConflict(const PatchConflict& conflict);
     void setPatchConflictsStatus(int startIndex, int endIndex, PatchConflictStatus newStatus);
     void deleteConflictsForSlot(int slot);
 

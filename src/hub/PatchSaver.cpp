@@ -204,8 +204,16 @@ std::optional<int> PatchSaver::saveToLibrary(const SaveRequest& request,
 
     const PatchPtr earlier = library[*index];
     const PatchPtr copy = copyForLibraryRow(request, *earlier);
+    // Edits made on a version that has since been replaced, by another phone's save for one, go over it only
+    // by the user's choice in the conflict screen.
+    const bool overAnotherVersion = request.editedPatch == earlier && earlier->editsPredateStoredVersion;
+    copy->editsPredateStoredVersion = overAnotherVersion;
+    const PatchConflict replaced{earlier->number(), earlier->name(), earlier->modifiedUsing(),
+                                 earlier->dateModified};
     const auto completed =
         [=, this, activeIndex = _hub.presets.activePatchIndex()](const QueryResult<PatchPtr>& result) {
+            if (result.ok() && overAnotherVersion)
+                _hub.conflicts.recordConflict(replaced);
             if (result.ok())
                 return saved(request.editedPatch, progress);
             takeBack(copy, earlier, activeIndex);

@@ -60,7 +60,9 @@ void Presets::setLibrary(PatchList patches) {
 }
 
 // Only the guitarist throws an edit away, whichever slot or mode it was left in. Under it lies what the
-// library now stores for its slot, which is what the sync and the save dialog go by.
+// library now stores for its slot, which is what the sync and the save dialog go by. When that is another
+// version than the one that the edit was made on, such as another phone's save, the edit is measured against
+// it from now on.
 void Presets::keepUnsavedEdits(PatchList& reloaded) {
     for (const PatchPtr& edited : _tessaryPatches) {
         const std::optional<int> index =
@@ -68,7 +70,10 @@ void Presets::keepUnsavedEdits(PatchList& reloaded) {
         if (!index)
             continue;
         PatchPtr& stored = reloaded[*index];
-        static_cast<PatchRecord&>(*edited) = *stored;
+        if (stored->rowVersion != edited->rowVersion)
+            edited->rebaseEditsOn(*stored);
+        else
+            static_cast<PatchRecord&>(*edited) = *stored;
         stored = edited;
     }
 }

@@ -257,8 +257,7 @@ TEST_P(AnUnsavedEdit, StaysOnTheScreenWhenAnotherPhonesSaveArrives) {
         joinAccount();
     }
     leaveMenu();
-    if (slot != "00")
-        choosePreset(slot);
+    choosePreset(slot);
     editAndSave("From Second");
 
     pickUp("First");
@@ -270,8 +269,7 @@ TEST_P(AnUnsavedEdit, StaysOnTheScreenWhenAnotherPhonesSaveArrives) {
     clock.advance(20s);
     EXPECT_THAT(screen.texts(), IsSupersetOf(edited));
     EXPECT_THAT(sql("SELECT name FROM patch WHERE number = " + slot), ElementsAre("From Second"));
-    if (slot != "00")
-        EXPECT_EQ(firstPreset(), stored);
+    EXPECT_EQ(firstPreset(), stored);
     EXPECT_THAT(uploadedPresets(), Not(Contains("0 First Light")));
     screen.openPanel("LIBRARY");
     EXPECT_TRUE(screen.shows(listed));
@@ -283,7 +281,7 @@ TEST_P(AnUnsavedEdit, StaysOnTheScreenWhenAnotherPhonesSaveArrives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Account, AnUnsavedEdit,
-                         testing::Values(Arrival{"05", "1", "From Second"}, Arrival{"00", "1", "First Light"},
+                         testing::Values(Arrival{"05", "1", "From Second"},
                                          Arrival{"05", "2", "From Second"}),
                          [](const auto& arrival) {
                              return QString("Slot%1In%2Sync")
@@ -339,6 +337,74 @@ TEST_P(AnUnsavedEditLeftBehind, IsThereOnTheReturn) {
 
 INSTANTIATE_TEST_SUITE_P(Account, AnUnsavedEditLeftBehind, testing::Bool(),
                          [](const auto& test) { return test.param ? "ForAmpMode" : "ForAnotherSlot"; });
+
+// The second phone saves slot 00, and the first phone's sync brings that save while its own edit of the slot
+// is unsaved.
+class AnEditOverAnotherPhonesSave : public Account {
+protected:
+    void SetUp() override {
+        Account::SetUp();
+        for (const QString name : {"First", "Second"}) {
+            pickUp(name);
+            joinAccount();
+        }
+        leaveMenu();
+        editAndSave("From Second");
+        pickUp("First");
+        turnGain(75);
+        service.answerNext(SYNC_TEST, {200, "1"});
+        clock.advance(20s);
+        ASSERT_THAT(sql("SELECT name FROM patch WHERE number = 0"), ElementsAre("From Second"));
+    }
+};
+
+TEST_F(AnEditOverAnotherPhonesSave, IsMeasuredAgainstThatSave) {
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"Gain", "5.5", "00", "From Second", "SAVE"}));
+    screen.openPanel("LIBRARY");
+    EXPECT_FALSE(screen.shows("First Light"));
+    screen.closePanel();
+
+    turnGain(-73);
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"Gain", "3.0", "From Second", "SAVE"}));
+    service.answerNext(SYNC_TEST, {200, "2"});
+    clock.advance(20s);
+    EXPECT_THAT(uploadedPresets(), Not(Contains("0 First Light")));
+    EXPECT_THAT(uploadedPresets(), Not(Contains("0 From Second")));
+}
+
+class AnEditSavedOverAnotherPhonesSave : public AnEditOverAnotherPhonesSave,
+                                         public testing::WithParamInterface<std::pair<QString, QString>> {};
+
+TEST_P(AnEditSavedOverAnotherPhonesSave, IsAConflictForTheUserToSettle) {
+    const auto& [button, keptName] = GetParam();
+    saveAs("Mine");
+    EXPECT_THAT(uploadedPresets(), Not(Contains("0 Mine")));
+    EXPECT_THAT(storedUploads("0"), ElementsAre("0|Mine|0|1234"));
+    EXPECT_THAT(sql("SELECT slot, name, modifiedUsing, status FROM patchConflict"),
+                ElementsAre("0|From Second|Second|1"));
+    EXPECT_TRUE(showsBadge());
+
+    openProfile();
+    EXPECT_TRUE(screen.shows("@cloudSyncConflict"));
+    screen.tap("RESOLVE CONFLICTS");
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"00", "1/1", "MINE", "First", "FROM SECOND", "Second"}));
+    screen.tap(button);
+    clock.advance(1500ms);
+    EXPECT_FALSE(showsBadge());
+    EXPECT_THAT(sql("SELECT name, uploaded FROM patch WHERE number = 0"), ElementsAre(keptName + "|1"));
+    EXPECT_THAT(sql("SELECT * FROM patchConflict"), IsEmpty());
+
+    pickUp("Second");
+    clock.advance(20s);
+    EXPECT_THAT(sql("SELECT name FROM patch WHERE number = 0"), ElementsAre(keptName));
+    EXPECT_FALSE(showsBadge());
+}
+
+INSTANTIATE_TEST_SUITE_P(Account, AnEditSavedOverAnotherPhonesSave,
+                         testing::Values(std::pair("FROM SECOND", "From Second"), std::pair("MINE", "Mine")),
+                         [](const auto& test) {
+                             return test.param.first == "MINE" ? "KeepMine" : "KeepTheirs";
+                         });
 
 TEST_F(Account, ALogInWhileConnectedLeavesTheAmpAndItsEditedPresetAlone) {
     amp.switchOn();

@@ -1,5 +1,7 @@
 #include "core/objects/Patch.h"
 
+#include "core/util/search.h"
+
 #include <algorithm>
 
 namespace tessary {
@@ -60,6 +62,27 @@ void Patch::ResetSavedDataFromCurrent() {
         for (const ParameterPtr& parameter : comparedParameters(stage))
             parameter->setSavedPatchParamValue(parameter->patchParamValue());
     }
+    dispatchEvent(PATCH_VALUES_RESET_EVENT, this);
+}
+
+void Patch::rebaseEditsOn(const Patch& stored) {
+    static_cast<PatchRecord&>(*this) = stored;
+    _label = _savedLabel = stored._label;
+    _modifiedUsing = stored._modifiedUsing;
+    for (const Stage& stage : stages) {
+        const DevicePtr& theirs = stored.device(stage);
+        _savedDevices[stage.index] = theirs ? SavedDevice{theirs->id, theirs->status} : SavedDevice{};
+        const DevicePtr& mine = device(stage);
+        if (!mine || !theirs || mine->id != theirs->id)
+            continue;
+        for (const ParameterPtr& parameter : mine->DeviceParameters) {
+            if (const ParameterPtr* same = findBy(theirs->DeviceParameters, parameter->id, &Parameter::id)) {
+                parameter->setSavedPatchParamValue((*same)->savedPatchParamValue());
+                parameter->patchParamId = (*same)->patchParamId;
+            }
+        }
+    }
+    editsPredateStoredVersion = true;
     dispatchEvent(PATCH_VALUES_RESET_EVENT, this);
 }
 

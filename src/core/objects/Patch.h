@@ -81,6 +81,10 @@ public:
     // Compares with the saved copies, so undoing a change makes the preset clean again.
     bool isDirty() const;
     void ResetSavedDataFromCurrent();
+    // Another version of the preset has been stored under its unsaved edits. That version's record and label
+    // become the preset's, and its models, states and values the saved ones, so that the edits are measured
+    // against what is stored now. The edits stay, and `editsPredateStoredVersion` is set.
+    void rebaseEditsOn(const Patch& stored);
 
     void FirePropertyChangedEvent();
     void ForceRefreshEvent() { dispatchEvent(FORCE_REFRESH_EVENT); }
@@ -90,6 +94,9 @@ public:
 
     bool blockSavedParamValueUpdates = false;
     bool preventPropertyChangeFiring = false;
+    // The edits were made on a version that is no longer the stored one, so saving them would replace a
+    // version that the user has not seen. The copy that saves them carries it too.
+    bool editsPredateStoredVersion = false;
 
 private:
     struct SavedDevice {

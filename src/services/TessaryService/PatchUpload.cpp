@@ -15,8 +15,9 @@ constexpr int MAX_FAILED_SAVES = 5;
 
 bool goesUp(const Patch& patch, PatchConflictStatus status, UploadSyncType syncType) {
     // What the guitarist is still trying out goes nowhere until it is saved: the service's verdict on it
-    // would store it here, and hand it to the other phones.
-    if (status == PatchConflictStatus::UNRESOLVED || patch.isDirty())
+    // would store it here, and hand it to the other phones. Nor does a save over a version that it was not
+    // made on, whose conflict may not have been read yet.
+    if (status == PatchConflictStatus::UNRESOLVED || patch.isDirty() || patch.editsPredateStoredVersion)
         return false;
     const bool carriesChoice = status != PatchConflictStatus::NONE;
     return !patch.isUploaded || syncType == UploadSyncType::FULL || carriesChoice;
