@@ -27,7 +27,12 @@ void AccountSync::setupWebserviceAccess() {
 }
 
 void AccountSync::syncIfDue() {
-    if (canReachAccount() && _patchSyncManager->isDueToSync())
+    _renewalTried = false;
+    if (!_patchSyncManager)
+        return;
+    if (!TessaryClient::userHasValidAuthStored())
+        renewToken();
+    else if (_patchSyncManager->isDueToSync())
         _patchSyncManager->startPatchesSync();
 }
 
@@ -39,10 +44,12 @@ void AccountSync::uploadPatchesOnly() {
 void AccountSync::requestToken(const QString& userName, const QString& password,
                                Callback<const AuthEvent&> answered) {
     const int logIn = ++_userLogIns;
+    _userLogInIsUnanswered = true;
     const auto passOn = [this, logIn, answered = std::move(answered)](const AuthEvent& reply) {
         // The answer to an earlier log-in would overwrite what the later one stores.
         if (logIn != _userLogIns)
             return;
+        _userLogInIsUnanswered = false;
         answered(reply);
         userLogInAnswered();
     };
@@ -54,8 +61,10 @@ void AccountSync::startServerSyncTest() {
 }
 
 void AccountSync::serverSyncTestTimerListener() {
-    if (_testIsUnanswered || _testsAreHeld || isSyncInProgress() || !canReachAccount())
+    if (_testIsUnanswered || _testsAreHeld || isSyncInProgress() || !_patchSyncManager)
         return;
+    if (!TessaryClient::userHasValidAuthStored())
+        return renewToken();
     _testIsUnanswered = true;
     _patchSyncManager->startServerSyncTest();
 }
@@ -78,31 +87,48 @@ bool AccountSync::canReachAccount() const {
     return _patchSyncManager && TessaryClient::userHasValidAuthStored();
 }
 
+// As at a start: without a password to log in with, the user is told.
+void AccountSync::renewToken() {
+    if (std::exchange(_renewalTried, true) || _silentLogInIsUnanswered || _userLogInIsUnanswered)
+        return;
+    if (SecureLocalSettings::GetTessaryServicePassword().isEmpty())
+        _hub.conflicts.fireStatusEvent(true);
+    else
+        logInSilently();
+}
+
 void AccountSync::logInSilently() {
+    _silentLogInIsUnanswered = true;
+    const auto answered = [this, userLogIns = _userLogIns](const AuthEvent& event) {
+        _silentLogInIsUnanswered = false;
+        // The stored password may be out of date, and whatever the user typed meanwhile decides.
+        if (userLogIns == _userLogIns)
+            authTokenHandler(event);
+    };
     _tessaryServiceClient.getAuthToken(SecureLocalSettings::GetTessaryServiceUsername(),
-                                       SecureLocalSettings::GetTessaryServicePassword(),
-                                       {this, &AccountSync::authTokenHandler});
+                                       SecureLocalSettings::GetTessaryServicePassword(), {this, answered});
 }
 
 void AccountSync::authTokenHandler(const AuthEvent& event) {
-    // The stored password may be out of date, and whatever the user typed meanwhile decides.
-    if (_userLogIns > 0)
-        return;
     if (event.AuthCode.isEmpty()) {
         _hub.conflicts.fireStatusEvent(true);
         return;
     }
     SecureLocalSettings::SetTessaryServiceAuthKey(event.AuthCode);
     SecureLocalSettings::SetTessaryServiceAuthKeyExpiryDate(event.AuthExpiryDate);
+    _renewalTried = false;
     _hub.conflicts.fireStatusEvent();
     _patchSyncManager->startPatchesSync();
 }
 
 // The silent log-in's answer counts for nothing by now, so this one decides.
 void AccountSync::userLogInAnswered() {
-    if (!TessaryClient::userHasValidAuthStored())
+    if (!TessaryClient::userHasValidAuthStored()) {
         _hub.conflicts.fireStatusEvent(true);
-    else if (_hub.activation.isRendering())
+        return;
+    }
+    _renewalTried = false;
+    if (_hub.activation.isRendering())
         // Only the tests bring what other phones save. In the background they wait for the return.
         startServerSyncTest();
 }

@@ -18,6 +18,7 @@ public:
     PatchSyncManager* patchSyncManager() { return _patchSyncManager ? &*_patchSyncManager : nullptr; }
     bool isSyncInProgress() const { return _patchSyncManager && _patchSyncManager->isSyncInProgress(); }
 
+    // Back in the foreground: a sync if one is due, or a log-in if the token ran out meanwhile.
     void syncIfDue();
     // Only with an account: without one, the presets wait for the first sync after a log-in.
     void uploadPatchesOnly();
@@ -28,6 +29,7 @@ public:
     // The sync test asks the service whether there is anything to sync.
     void startServerSyncTest();
     void stopServerSyncTestTimer() { _serverSyncTestTimer.stop(); }
+    // Where the token has run out since the last test, it logs the user in again instead.
     void serverSyncTestTimerListener();
     // A test even while another, or a sync, is under way.
     void immediateCloudSync();
@@ -36,6 +38,8 @@ public:
 
 private:
     bool canReachAccount() const;
+    // Once for each time that the token runs out, and again on each return to the foreground.
+    void renewToken();
     void logInSilently();
     void authTokenHandler(const AuthEvent& event);
     void userLogInAnswered();
@@ -58,6 +62,9 @@ private:
     TessaryClient _tessaryServiceClient;
     std::optional<PatchSyncManager> _patchSyncManager;
     int _userLogIns = 0;
+    bool _userLogInIsUnanswered = false;
+    bool _silentLogInIsUnanswered = false;
+    bool _renewalTried = false;
     bool _aSyncHasEndedWell = false;
     bool _testIsUnanswered = false;
     bool _testsAreHeld = false;

@@ -32,7 +32,9 @@ constexpr const char* LOGS = "/api/ErrorLog/AddFromTessary";
 // Phones are used one after the other. Each has its own data folder and secrets, and all share one service.
 class Account : public AppTest {
 protected:
-    explicit Account(HostKind host = HostKind::Android) : AppTest(host) {}
+    explicit Account(HostKind host = HostKind::Android,
+                     std::chrono::seconds tokenLife = SimulatedService::Options{}.tokenLife)
+        : AppTest(host), service(clock, tokenLife) {}
 
     void SetUp() override {
         AppTest::SetUp();
@@ -165,7 +167,7 @@ protected:
                sql("SELECT parameterId, value FROM patchParameter WHERE patchId = 1 ORDER BY parameterId");
     }
 
-    TestService service{clock};
+    TestService service;
     QHash<QString, QHash<QString, QByteArray>> secretsOfPhone;
     QList<QPointF> formFields;
 };
@@ -610,6 +612,73 @@ TEST_F(Account, WhenTheSilentLogInAndTheUsersOwnFailTheMenuSaysSo) {
     leaveMenu();
     EXPECT_TRUE(showsBadge());
 }
+
+// A service whose log-ins last 30 seconds.
+class ShortLogIns : public Account {
+protected:
+    ShortLogIns() : Account(HostKind::Android, 30s) {}
+
+    static inline const ServiceReply refusal{
+        400, R"({"error": "invalid_grant", "error_description": "Stale password"})"};
+};
+
+TEST_F(ShortLogIns, AreRenewedSilentlyAndTheSyncTestsGoOn) {
+    joinAccount();
+    leaveMenu();
+    service.forget();
+    clock.advance(65s);
+    EXPECT_THAT(service.requestsTo(TOKEN), SizeIs(1));
+    EXPECT_THAT(service.requestsTo(SYNC_TEST), SizeIs(2));
+    EXPECT_THAT(service.requestsTo(UPLOAD), SizeIs(1));
+    EXPECT_FALSE(showsBadge());
+    openProfile();
+    EXPECT_TRUE(screen.shows("LOGOUT"));
+}
+
+TEST_F(ShortLogIns, WhenTheRenewalIsRefusedTheMenuSaysSoUntilTheUserLogsIn) {
+    joinAccount();
+    leaveMenu();
+    service.answerNext(TOKEN, refusal);
+    clock.advance(40s);
+    EXPECT_TRUE(showsBadge());
+    service.forget();
+    clock.advance(60s);
+    EXPECT_THAT(service.requests(), IsEmpty());
+
+    openProfile();
+    EXPECT_TRUE(screen.shows("LOGIN"));
+    service.answerNext(SYNC_TEST, {200, "0"});
+    logIn();
+    leaveMenu();
+    EXPECT_FALSE(showsBadge());
+    clock.advance(20s);
+    EXPECT_THAT(service.requestsTo(SYNC_TEST), SizeIs(2));
+}
+
+class ShortLogInsAway : public ShortLogIns, public testing::WithParamInterface<bool> {};
+
+// The token runs out while the app is in the background, and the stored password is taken or refused.
+TEST_P(ShortLogInsAway, AreRenewedOnTheReturn) {
+    const bool refused = GetParam();
+    joinAccount();
+    leaveMenu();
+    screen.play("background");
+    clock.advance(45s);
+    service.forget();
+    if (refused)
+        service.answerNext(TOKEN, refusal);
+    screen.play("foreground");
+    clock.settle();
+    EXPECT_THAT(service.requestsTo(TOKEN), SizeIs(1));
+    EXPECT_EQ(showsBadge(), refused);
+    EXPECT_THAT(service.requestsTo(UPLOAD), SizeIs(refused ? 0 : 1));
+    clock.advance(20s);
+    EXPECT_THAT(service.requestsTo(SYNC_TEST), SizeIs(refused ? 0 : 1));
+    EXPECT_THAT(service.requestsTo(TOKEN), SizeIs(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Account, ShortLogInsAway, testing::Bool(),
+                         [](const auto& test) { return test.param ? "Refused" : "Taken"; });
 
 class AccountOnAPhone : public Account, public testing::WithParamInterface<HostKind> {
 protected:
