@@ -10,6 +10,8 @@ namespace {
 constexpr auto SYNC_TEST_INTERVAL = 20'000ms;
 // Time for the user's last choice to reach the database.
 constexpr auto HOLD_AFTER_CONFLICT_SCREEN = 1500ms;
+// The phone's clock and the timers' may differ a little.
+constexpr auto PAST_TOKEN_EXPIRY = 1s;
 
 } // namespace
 
@@ -58,6 +60,12 @@ void AccountSync::requestToken(const QString& userName, const QString& password,
 
 void AccountSync::startServerSyncTest() {
     _serverSyncTestTimer.start(SYNC_TEST_INTERVAL);
+    watchTokenExpiry();
+}
+
+void AccountSync::stopServerSyncTestTimer() {
+    _serverSyncTestTimer.stop();
+    _tokenExpiryTimer.stop();
 }
 
 void AccountSync::serverSyncTestTimerListener() {
@@ -85,6 +93,23 @@ void AccountSync::resumeSyncTests() {
 
 bool AccountSync::canReachAccount() const {
     return _patchSyncManager && TessaryClient::userHasValidAuthStored();
+}
+
+void AccountSync::watchTokenExpiry() {
+    if (!TessaryClient::userHasValidAuthStored() || !_hub.activation.isRendering())
+        return;
+    const QDateTime expiry = SecureLocalSettings::GetTessaryServiceAuthKeyExpiryDate();
+    _tokenExpiryTimer.startOnce(std::chrono::milliseconds(Clock::dateTime().msecsTo(expiry)) +
+                                PAST_TOKEN_EXPIRY);
+}
+
+void AccountSync::tokenExpiryDue() {
+    if (!_patchSyncManager)
+        return;
+    if (TessaryClient::userHasValidAuthStored())
+        watchTokenExpiry();
+    else
+        renewToken();
 }
 
 // As at a start: without a password to log in with, the user is told.
@@ -117,6 +142,7 @@ void AccountSync::authTokenHandler(const AuthEvent& event) {
     SecureLocalSettings::SetTessaryServiceAuthKey(event.AuthCode);
     SecureLocalSettings::SetTessaryServiceAuthKeyExpiryDate(event.AuthExpiryDate);
     _renewalTried = false;
+    watchTokenExpiry();
     _hub.conflicts.fireStatusEvent();
     _patchSyncManager->startPatchesSync();
 }

@@ -26,9 +26,10 @@ public:
     // silent log-in's answer counts for nothing.
     void requestToken(const QString& userName, const QString& password, Callback<const AuthEvent&> answered);
 
-    // The sync test asks the service whether there is anything to sync.
+    // The sync test asks the service whether there is anything to sync. From then on the token's expiry is
+    // watched too, while the app is in the foreground.
     void startServerSyncTest();
-    void stopServerSyncTestTimer() { _serverSyncTestTimer.stop(); }
+    void stopServerSyncTestTimer();
     // Where the token has run out since the last test, it logs the user in again instead.
     void serverSyncTestTimerListener();
     // A test even while another, or a sync, is under way.
@@ -38,6 +39,8 @@ public:
 
 private:
     bool canReachAccount() const;
+    void watchTokenExpiry();
+    void tokenExpiryDue();
     // Once for each time that the token runs out, and again on each return to the foreground.
     void renewToken();
     void logInSilently();
@@ -70,6 +73,7 @@ private:
     bool _testsAreHeld = false;
     Timer _serverSyncTestTimer{this, &AccountSync::serverSyncTestTimerListener};
     Timer _holdTimer{this, &AccountSync::endHold};
+    Timer _tokenExpiryTimer{this, &AccountSync::tokenExpiryDue};
 };
 
 } // namespace tessary

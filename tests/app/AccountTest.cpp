@@ -626,7 +626,7 @@ TEST_F(ShortLogIns, AreRenewedSilentlyAndTheSyncTestsGoOn) {
     joinAccount();
     leaveMenu();
     service.forget();
-    clock.advance(65s);
+    clock.advance(50s);
     EXPECT_THAT(service.requestsTo(TOKEN), SizeIs(1));
     EXPECT_THAT(service.requestsTo(SYNC_TEST), SizeIs(2));
     EXPECT_THAT(service.requestsTo(UPLOAD), SizeIs(1));
@@ -639,7 +639,7 @@ TEST_F(ShortLogIns, WhenTheRenewalIsRefusedTheMenuSaysSoUntilTheUserLogsIn) {
     joinAccount();
     leaveMenu();
     service.answerNext(TOKEN, refusal);
-    clock.advance(40s);
+    clock.advance(32s);
     EXPECT_TRUE(showsBadge());
     service.forget();
     clock.advance(60s);
