@@ -5,6 +5,12 @@
 #include "platform/runtime/Trace.h"
 
 namespace tessary {
+namespace {
+
+// Long enough for a slow amp's answer to come first.
+constexpr auto GREETING_REPEAT = 500ms;
+
+} // namespace
 
 void AmpConnection::loadKnownAmps() {
     _hub.storage.deviceDAO()->getKnownAmps({this, &AmpConnection::getKnownAmpsHandler});
@@ -64,10 +70,12 @@ void AmpConnection::ampDisconnected() {
 }
 
 void AmpConnection::getDeviceInfo() {
-    _hub.midiOut.sendMidiMsgByteArray(MidiUtil::BuildSysExForGetDeviceInfo(), false);
+    ask(Greeting::DEVICE_INFO);
 }
 
 void AmpConnection::deviceInfoReceived(ByteSpan reply) {
+    if (_awaited != Greeting::DEVICE_INFO)
+        return;
     _connectedAmpInfo = DeviceInfo();
     _connectedAmpInfo->LoadFromByteArray(reply);
     if (isTracing())
@@ -78,10 +86,14 @@ void AmpConnection::deviceInfoReceived(ByteSpan reply) {
 }
 
 void AmpConnection::getDeviceBluetoothVer() {
-    _hub.midiOut.sendMidiMsgByteArray(MidiUtil::BuildSysExForGetBluetoothVer(), false);
+    ask(Greeting::BLUETOOTH_VERSION);
 }
 
 void AmpConnection::bluetoothVersionReceived(ByteSpan reply) {
+    if (_awaited != Greeting::BLUETOOTH_VERSION)
+        return;
+    _awaited = Greeting::NONE;
+    _greetingTimer.stop();
     if (_connectedAmpInfo)
         _connectedAmpInfo->ParseBluetoothVerFromByteArray(reply);
     _hub.screen.updateDeviceInfoLabels();
@@ -93,8 +105,28 @@ void AmpConnection::bluetoothVersionReceived(ByteSpan reply) {
     _hub.presets.setPatchMode(PatchMode::ZARN);
 }
 
+// The timer runs only while an amp is connected, and the disconnection stops it.
+void AmpConnection::ask(Greeting step) {
+    _awaited = step;
+    askAgain();
+    if (_isConnectedToAmp)
+        _greetingTimer.start(GREETING_REPEAT);
+}
+
+// In the background the answer would be dropped, so the app waits to ask until it is back.
+void AmpConnection::askAgain() {
+    if (!_hub.activation.isRendering())
+        return;
+    const bool forDeviceInfo = _awaited == Greeting::DEVICE_INFO;
+    _hub.midiOut.sendMidiMsgByteArray(forDeviceInfo ? MidiUtil::BuildSysExForGetDeviceInfo()
+                                                    : MidiUtil::BuildSysExForGetBluetoothVer(),
+                                      false);
+}
+
 void AmpConnection::ampDisconnectedWorker(bool fromConnectionFailure) {
     _isConnectedToAmp = false;
+    _awaited = Greeting::NONE;
+    _greetingTimer.stop();
     _connectedAmp.reset();
     _connectedAmpInfo.reset();
     if (!_hub.activation.isRendering())

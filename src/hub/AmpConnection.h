@@ -5,6 +5,7 @@
 #include "core/objects/Amp.h"
 #include "core/objects/DeviceInfo.h"
 #include "platform/events/Callback.h"
+#include "platform/time/Timer.h"
 #include "services/database/DBQueryResult.h"
 
 namespace tessary {
@@ -33,13 +34,19 @@ public:
     void connectionFailed();
     void ampDisconnected();
 
-    // Each reply leads to the next step, and the last to amp mode.
+    // Each reply leads to the next step, and the last to amp mode. A request may be lost, the first above all
+    // while a link is still coming up, so each goes out again until it is answered; only the first answer to
+    // the step that waits for one counts.
     void getDeviceInfo();
     void deviceInfoReceived(ByteSpan reply);
     void bluetoothVersionReceived(ByteSpan reply);
 
 private:
+    enum class Greeting { NONE, DEVICE_INFO, BLUETOOTH_VERSION };
+
     void getDeviceBluetoothVer();
+    void ask(Greeting step);
+    void askAgain();
     void ampDisconnectedWorker(bool fromConnectionFailure);
     void remember(Amp& amp);
     void saveKnownAmpHandler(const QueryResult<>& saved);
@@ -56,6 +63,8 @@ private:
     // Of the amp that the slots were read from.
     std::optional<QString> _lastName;
     std::optional<QString> _lastSerialNumber;
+    Greeting _awaited = Greeting::NONE;
+    Timer _greetingTimer{this, &AmpConnection::askAgain};
 };
 
 } // namespace tessary

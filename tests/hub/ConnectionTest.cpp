@@ -41,6 +41,41 @@ TEST_P(Connection, TheOnlyAmpIsConnectedGreetedAndRemembered) {
     EXPECT_THAT(sql("SELECT name FROM amp"), ElementsAre("ZARN Stage 50"));
 }
 
+// As a link comes up, its first bytes may go nowhere.
+TEST_P(Connection, AnAmpThatMissesTheGreetingIsAskedAgainUntilItAnswers) {
+    amp.faults.silent = true;
+    start();
+    clock.advance(onAndroid() ? 1000ms : 0ms);
+    clock.advance(1200ms);
+    EXPECT_THAT(takeSent(), ElementsAre(sysEx("10"), sysEx("10"), sysEx("10")));
+    EXPECT_THAT(events, Contains("EVENT_AMP_CONNECTED"));
+    EXPECT_EQ(hub->patchMode(), PatchMode::TESSARY);
+
+    amp.faults.silent = false;
+    clock.advance(10s);
+    ASSERT_EQ(hub->patchMode(), PatchMode::ZARN);
+    EXPECT_EQ(hub->activePatch()->name(), "Amber Chime       ");
+    EXPECT_EQ(hub->connectedAmpInfo()->BluetoothVersionString(), "2.5");
+}
+
+TEST_P(Connection, EachStepOfTheGreetingAsksUntilItsFirstAnswer) {
+    struct Case {
+        AmpFaults faults;
+        int bluetoothVersionRequests;
+    };
+    for (const auto& [faults, bluetoothVersionRequests] :
+         {Case{{.forgetsEvery = 2}, 2}, Case{{.repeatsAfter = 100ms}, 1}}) {
+        amp.faults = faults;
+        start();
+        clock.advance(10s);
+        const std::vector<Bytes> sent = takeSent();
+        EXPECT_THAT(sent, Contains(sysEx("10")).Times(1));
+        EXPECT_THAT(sent, Contains(sysEx("62 01 04")).Times(bluetoothVersionRequests));
+        EXPECT_EQ(hub->patchMode(), PatchMode::ZARN);
+        EXPECT_EQ(hub->activePatch()->name(), "Amber Chime       ");
+    }
+}
+
 TEST_P(Connection, AnAmpSwitchedOffEndsAmpModeAndIsFoundAgainWithItsSlots) {
     startConnected();
     const PatchPtr read = hub->zarnPatches()[1];
