@@ -38,6 +38,9 @@ void Activation::applicationActivateHandler() {
         else
             reconnect();
     } else {
+        // Whatever the amp answered meanwhile was dropped.
+        _hub.saver.answersLost();
+        _hub.queue.answersLost();
         _hub.queue.requestActivePatchFromZarn();
     }
     _hub.account.startServerSyncTest();

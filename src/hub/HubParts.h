@@ -3,6 +3,7 @@
 
 #include "hub/AccountSync.h"
 #include "hub/Activation.h"
+#include "hub/AmpChanges.h"
 #include "hub/AmpConnection.h"
 #include "hub/AmpControls.h"
 #include "hub/AmpScanner.h"
@@ -36,6 +37,7 @@ struct HubParts {
     const DeviceType deviceType = getDeviceType();
 
     ErrorLog log{*this};
+    AmpChanges changes;
     Activation activation{*this};
     SyncIndicator syncIndicator{screen};
 

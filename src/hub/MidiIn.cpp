@@ -62,10 +62,19 @@ std::optional<std::size_t> MidiIn::handleSysEx(ByteSpan bytes) {
     return message.size();
 }
 
-void MidiIn::handleControlChange(int code, int value) {
-    if (code != COM_MIDI_ControlChange_Tuner)
+void MidiIn::applyAgain(std::span<const AmpChanges::Edit> edits) {
+    const QScopedValueRollback handling(_handlingInput, true);
+    for (const auto& [code, value] : edits)
         _hub.ampControls.updateDeviceParameter(code, value);
-    else if (value == COM_MIDI_ControlChangeValue_TunerOn)
+}
+
+// A knob turned while the active slot is not read yet has nothing to change, but it is noted, and applied to
+// the slot when it comes.
+void MidiIn::handleControlChange(int code, int value) {
+    if (code != COM_MIDI_ControlChange_Tuner) {
+        _hub.changes.edited(code, value);
+        _hub.ampControls.updateDeviceParameter(code, value);
+    } else if (value == COM_MIDI_ControlChangeValue_TunerOn)
         _hub.screen.openTunerView();
     else
         _hub.screen.closeTunerView();
@@ -84,8 +93,14 @@ bool MidiIn::handleProgramChange(int program) {
     return true;
 }
 
+// The amp now plays what the slot stores. An edit that the app kept for the slot is gone from the amp, so the
+// slot is read afresh.
 void MidiIn::activatePatch(int index) {
     Presets& presets = _hub.presets;
+    _hub.changes.slotLoaded();
+    if (presets.inAmpMode() && index >= 0 && index < AMP_SLOT_COUNT &&
+        presets.zarnPatches()[index]->isDirty())
+        presets.forgetAmpSlot(index);
     presets.setActivePatchIndex(index);
     presets.syncPatch(false);
     if (!presets.inAmpMode())

@@ -37,11 +37,19 @@ void MidiOut::sendMidiMsgByteArray(ByteSpan msg, bool withResponse) {
 }
 
 void MidiOut::sendPatch(const PatchPtr& patch) {
-    if (patch && patch->isValid())
-        sendMidiMsgByteArray(MidiUtil::BuildSysExForActivePatchSet(*patch), true);
+    if (!patch || !patch->isValid())
+        return;
+    _hub.changes.presetLoaded();
+    sendMidiMsgByteArray(MidiUtil::BuildSysExForActivePatchSet(*patch), true);
 }
 
+// Every program change and control change that leaves is a change of what the amp plays.
 void MidiOut::send(std::initializer_list<int> message, bool withResponse) {
+    const std::span bytes(message.begin(), message.size());
+    if (bytes[0] == COM_MIDI_MsgType_PatchChange)
+        _hub.changes.slotLoaded();
+    else if (bytes[0] == COM_MIDI_MsgType_ControlChange && bytes[1] != COM_MIDI_ControlChange_Tuner)
+        _hub.changes.edited(bytes[1], bytes[2]);
     if (isPhone(_hub.deviceType) || _hub.deviceType == DeviceType::MacOSX)
         _hub.ane.sendMsg(Bytes(message.begin(), message.end()), withResponse);
 }

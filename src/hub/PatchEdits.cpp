@@ -12,7 +12,6 @@ void PatchEdits::onControlChange(const ControlChangeData& change) {
     const bool isEcho = _hub.midiIn.handlingInput() && parameter.deviceType == PRE_AMP_STAGE.type;
     if (!_hub.presets.editablePatch() || isEcho)
         return;
-    _hub.presets.activePatchDialTurned();
     _hub.midiOut.sendControlChange(parameter.midiCode, parameter.getMidiValueForSetting(change.setting));
 }
 

@@ -10,6 +10,9 @@ namespace {
 constexpr auto TICK = 200ms;
 constexpr auto MIN_REPEAT_INTERVAL = 250ms;
 constexpr int NAMES_PER_REQUEST = 3;
+// A slot that the amp never answers, or answers only with a dump that can't be read, must not hold up the
+// rest.
+constexpr int TRIES_AT_THE_HEAD = 3;
 
 bool canSendNames(const DeviceInfo* amp) {
     return amp && std::pair(amp->FirmwareVerMaj, amp->FirmwareVerMin) >= std::pair(1, 3);
@@ -25,13 +28,70 @@ void PatchGetQueue::requestPatchFromZarn(int entry) {
                               ? MidiUtil::BuildSysExForGetPatch(entry)
                               : MidiUtil::BuildSysExForGet3PatchNames(entry - FIRST_NAMES_ENTRY);
     if (entry < FIRST_NAMES_ENTRY)
-        _unanswered.insert(entry);
+        copySent(_awaited[entry], entry);
     _hub.midiOut.sendMidiMsgByteArray(request, true);
 }
 
+// A slot's dump tells what the slot stores, which only a store changes. The active preset's tells what the
+// amp plays, which a change of slot or a preset sent whole replaces; edits change it too, but they are
+// control changes, which can be applied again over it.
+bool PatchGetQueue::changedSince(int entry, AmpChanges::Mark mark) const {
+    return entry == ACTIVE_PATCH ? _hub.changes.loadedSince(mark) : _hub.changes.storedSince(entry, mark);
+}
+
+// A copy sent while earlier ones are out is the same read, unless what it tells of has changed since the read
+// first went out: then it is a read of its own, and the copies before it are outdated.
+void PatchGetQueue::copySent(Read& read, int entry) {
+    if (read.copiesOut > 0 && changedSince(entry, read.askedAt)) {
+        read.outdatedCopies += read.copiesOut;
+        read.copiesOut = 0;
+    }
+    if (read.copiesOut == 0)
+        read.askedAt = _hub.changes.now();
+    ++read.copiesOut;
+}
+
+// The amp answers each copy of a read, and the answers carry nothing that tells them apart. So answers are
+// counted against the copies: those of the outdated copies come first.
+PatchGetQueue::Answer PatchGetQueue::takeAnswer(int entry) {
+    using enum Answer::Verdict;
+    const auto found = _awaited.find(entry);
+    if (found == _awaited.end())
+        return {Unasked};
+    Read& read = found->second;
+    if (read.outdatedCopies > 0) {
+        --read.outdatedCopies;
+        return {Outdated, read.askedAt};
+    }
+    remove(entry);
+    const Answer answer{changedSince(entry, read.askedAt) ? Outdated : Counts, read.askedAt};
+    if (--read.copiesOut <= 0)
+        _awaited.erase(found);
+    return answer;
+}
+
+void PatchGetQueue::answersLost() {
+    _awaited.clear();
+    _lastRequestedPatch.reset();
+    if (processPatchGetQueue())
+        return;
+    if (!_patchQueueTimer.running())
+        _patchQueueTimer.start(TICK);
+}
+
+bool PatchGetQueue::remove(int entry) {
+    if (entry == _lastRequestedPatch)
+        _lastRequestedPatch.reset();
+    return std::erase(_patchGetQueue, entry) > 0;
+}
+
+// A read of a preset goes ahead of the names: the slot that the amp plays must not wait for 34 of them.
 void PatchGetQueue::queuePatchGet(int entry) {
-    if (std::ranges::find(_patchGetQueue, entry) == _patchGetQueue.end())
-        _patchGetQueue.push_back(entry);
+    if (std::ranges::find(_patchGetQueue, entry) != _patchGetQueue.end())
+        return;
+    const auto names =
+        std::ranges::find_if(_patchGetQueue, [](int queued) { return queued >= FIRST_NAMES_ENTRY; });
+    _patchGetQueue.insert(entry < FIRST_NAMES_ENTRY ? names : _patchGetQueue.end(), entry);
 }
 
 void PatchGetQueue::readAround(int slot) {
@@ -52,6 +112,10 @@ bool PatchGetQueue::processPatchGetQueue() {
         return false;
     if (_patchGetQueue.empty() || !_hub.connection.isConnectedToAmp())
         return true;
+    const bool again = _patchGetQueue.front() == _lastRequestedPatch;
+    if (again && _headTries >= TRIES_AT_THE_HEAD && _patchGetQueue.size() > 1)
+        std::rotate(_patchGetQueue.begin(), _patchGetQueue.begin() + 1, _patchGetQueue.end());
+    _headTries = _patchGetQueue.front() == _lastRequestedPatch ? _headTries + 1 : 1;
     _lastRequestedPatch = _patchGetQueue.front();
     _lastRequestDateTime = Clock::now();
     requestPatchFromZarn(_patchGetQueue.front());

@@ -1,5 +1,6 @@
 #include "hub/PatchSaver.h"
 
+#include "core/sysExOffsets.h"
 #include "core/util/search.h"
 #include "core/util/util.h"
 #include "hub/HubParts.h"
@@ -43,6 +44,7 @@ void PatchSaver::savePatch(SaveRequest request, Callback<SaveResult> progress) {
     }
     if (request.ampSlot && !checkCanSaveToAmp())
         return progress(SaveResult::NoAmp);
+    std::erase(_editsKept, request.editedPatch);
 
     if (request.ampSlot) {
         saveToAmp(request);
@@ -76,14 +78,14 @@ bool PatchSaver::checkCanSaveToAmp() const {
 }
 
 void PatchSaver::undoEdits(const Patch& editedPatch) {
-    // A save whose library half failed reads nothing back, and the amp's slot is what an undo wants.
-    _keptEdits = nullptr;
     if (SaveDialog* dialog = _hub.screen.patchEditor())
         dialog->undoPressed = true;
     if (editedPatch.isLibraryPatch()) {
         reloadPatch(editedPatch);
     } else if (_hub.presets.inAmpMode()) {
         _slotBeingUndone = editedPatch.number();
+        // The amp is to play what the slot stores again: the edits made so far count no more.
+        _hub.changes.slotLoaded();
         reloadPatch(editedPatch);
     } else {
         // The amp has gone. The slot is read afresh when it is back.
@@ -93,16 +95,7 @@ void PatchSaver::undoEdits(const Patch& editedPatch) {
 }
 
 void PatchSaver::lookUpAmpSlot(int slot) {
-    _lookUp = {slot};
     _hub.queue.requestPatchFromZarn(slot);
-}
-
-bool PatchSaver::acceptSlotDump(int slot) {
-    if (_keptEdits && !_keptEdits->isLibraryPatch() && _keptEdits->number() == slot) {
-        _keptEdits = nullptr;
-        return false;
-    }
-    return !_lookUp || _lookUp->slot != slot || !std::exchange(_lookUp, std::nullopt)->overtaken;
 }
 
 void PatchSaver::slotDumpApplied(int slot) {
@@ -119,28 +112,43 @@ void PatchSaver::completeUndo() {
         dialog->reloadPatchFromAmpHandler();
 }
 
-void PatchSaver::ampAnsweredStore(int slot, bool stored) {
-    if (!_ampStore || _ampStore->slot != slot)
+// The amp answers its stores in the order they were sent.
+void PatchSaver::ampAnsweredStore(bool stored) {
+    if (_ampStores.empty())
         return;
-    const AmpStore store = *std::exchange(_ampStore, std::nullopt);
+    const AmpStore store = std::move(_ampStores.front());
+    _ampStores.pop_front();
     if (!stored)
         ampRefusedStore(store);
+    if (_ampStores.empty()) {
+        for (const PatchPtr& patch : std::exchange(_readBacksAfterStores, {}))
+            reloadPatch(*patch);
+    }
 }
 
+void PatchSaver::answersLost() {
+    for (const AmpStore& store : std::exchange(_ampStores, {}))
+        _hub.queue.queuePatchGet(store.slot);
+    _readBacksAfterStores.clear();
+}
+
+// The copy is stored in the slot, and sent to be played.
 void PatchSaver::saveToAmp(const SaveRequest& request) {
     const int slot = *request.ampSlot;
-    if (_lookUp && _lookUp->slot == slot)
-        _lookUp->overtaken = true;
     const PatchPtr copy = copyForSlot(request, slot);
     copy->id = 0;
+    // Named as the slot will hold it, and as the amp says it plays it: eighteen letters, filled up with
+    // blanks.
+    copy->setName(request.title.leftJustified(PATCH_NAME_LENGTH, ' ', true));
+    copy->ResetSavedDataFromCurrent();
     Presets& presets = _hub.presets;
-    _ampStore = AmpStore{slot,
-                         copy,
-                         presets.zarnPatches()[slot],
-                         request.editedPatch,
-                         presets.activePatchIndex(),
-                         request.librarySlot.has_value()};
+    _ampStores.push_back({slot, copy, presets.zarnPatches()[slot], request.editedPatch,
+                          presets.activePatchIndex(), request.librarySlot.has_value()});
     presets.replacePatch(PatchMode::ZARN, slot, copy);
+    // The slot needs reading no more: what it stores now is known.
+    _hub.queue.remove(slot);
+    _hub.changes.stored(slot);
+    _hub.changes.presetLoaded();
     _hub.storage.deviceDAO()->savePatch(copy, {}, false, PatchMode::ZARN);
 }
 
@@ -148,13 +156,14 @@ void PatchSaver::saveToAmp(const SaveRequest& request) {
 // with SAVE to try again, and go to the amp once more: the save's program change, or in library mode its
 // read-back, took them off it.
 void PatchSaver::ampRefusedStore(const AmpStore& store) {
+    util::ShowAlert("There was an error sending the preset to ZARN.", "Error");
     Presets& presets = _hub.presets;
     const PatchPtr activeBefore = presets.activePatch();
     if (presets.zarnPatches()[store.slot] == store.copy)
         presets.replacePatch(PatchMode::ZARN, store.slot, store.earlier);
     // A library preset saved in the library too comes back from it with the edits.
     if (!store.alsoInLibrary || !store.editedPatch->isLibraryPatch())
-        keepEdits(store.editedPatch);
+        keepEdits(store.editedPatch, store.alsoInLibrary);
     if (activeBefore == store.copy && presets.activePatchIndex() != store.earlierActiveIndex) {
         presets.setActivePatchIndex(store.earlierActiveIndex);
         _hub.midiOut.sendProgramChange(store.earlierActiveIndex);
@@ -166,20 +175,19 @@ void PatchSaver::ampRefusedStore(const AmpStore& store) {
         presets.displayActivePatch();
 }
 
-// The save's read-back would replace the edits with what the amp, or the library, still holds. In the amp's
-// slot it comes after the refusal; from the library it may have come already.
-void PatchSaver::keepEdits(const PatchPtr& editedPatch) {
+// The save's read-back is called off, or, if it is under way, the edits go back where they were: what the
+// slot stores stays under them. A save to the library too may not have come to its read-back yet.
+void PatchSaver::keepEdits(const PatchPtr& editedPatch, bool alsoInLibrary) {
+    if (std::erase(_readBacksAfterStores, editedPatch) == 0 && alsoInLibrary)
+        _editsKept.push_back(editedPatch);
+    Presets& presets = _hub.presets;
     if (!editedPatch->isLibraryPatch()) {
-        _keptEdits = editedPatch;
+        if (presets.zarnPatches()[editedPatch->number()] != editedPatch)
+            presets.replacePatch(PatchMode::ZARN, editedPatch->number(), editedPatch);
         return;
     }
-    Presets& presets = _hub.presets;
     const std::optional<int> index = positionOf(presets.tessaryPatches(), editedPatch->id, &Patch::id);
-    if (!index)
-        return;
-    if (presets.tessaryPatches()[*index] == editedPatch)
-        _keptEdits = editedPatch;
-    else
+    if (index && presets.tessaryPatches()[*index] != editedPatch)
         presets.replacePatch(PatchMode::TESSARY, *index, editedPatch);
 }
 
@@ -215,7 +223,7 @@ std::optional<int> PatchSaver::saveToLibrary(const SaveRequest& request,
             if (result.ok() && overAnotherVersion)
                 _hub.conflicts.recordConflict(replaced);
             if (result.ok())
-                return saved(request.editedPatch, progress);
+                return saved(request.editedPatch, progress, true);
             takeBack(copy, earlier, activeIndex);
             util::ShowAlert("Sorry, there was an error saving your patch. Please try again.",
                             "Error Saving Patch");
@@ -226,9 +234,15 @@ std::optional<int> PatchSaver::saveToLibrary(const SaveRequest& request,
     return index;
 }
 
-// The edits live on in the copy, so the preset that they were made in goes back to what is stored for it.
-void PatchSaver::saved(const PatchPtr& editedPatch, const Callback<SaveResult>& progress) {
-    reloadPatch(*editedPatch);
+// The edits live on in the copy, so the preset that they were made in goes back to what is stored for it. A
+// read-back from the library, or one that follows the library's answer, waits until the amp has answered its
+// stores, which it may refuse: so the order of the two answers changes nothing.
+void PatchSaver::saved(const PatchPtr& editedPatch, const Callback<SaveResult>& progress,
+                       bool libraryAnswered) {
+    if ((libraryAnswered || editedPatch->isLibraryPatch()) && !_ampStores.empty())
+        _readBacksAfterStores.push_back(editedPatch);
+    else if (std::erase(_editsKept, editedPatch) == 0)
+        reloadPatch(*editedPatch);
     if (_hub.presets.inLibraryMode())
         _hub.account.uploadPatchesOnly();
     progress(SaveResult::Saved);
@@ -252,9 +266,16 @@ void PatchSaver::takeBack(const PatchPtr& copy, const PatchPtr& earlier, int ear
 }
 
 void PatchSaver::reloadPatch(const Patch& patch) {
-    // The mode may have changed under the dialog, so it doesn't tell where the preset is stored.
-    if (!patch.isLibraryPatch())
-        return _hub.queue.requestPatchFromZarn(patch.number());
+    // The mode may have changed under the dialog, so it doesn't tell where the preset is stored. The amp's
+    // slot is read afresh, so that its answer replaces the edits; a copy saved in their place is already what
+    // the slot stores.
+    if (!patch.isLibraryPatch()) {
+        const int slot = patch.number();
+        if (_hub.presets.zarnPatches()[slot].get() != &patch)
+            return;
+        _hub.presets.forgetAmpSlot(slot);
+        return _hub.queue.requestPatchFromZarn(slot);
+    }
     const auto loaded = [this](const QueryResult<PatchList>& found) {
         if (found.ok() && found.data.size() == 1)
             libraryPatchReloaded(found.data.front());
@@ -263,10 +284,6 @@ void PatchSaver::reloadPatch(const Patch& patch) {
 }
 
 void PatchSaver::libraryPatchReloaded(const PatchPtr& patch) {
-    if (_keptEdits && _keptEdits->id == patch->id) {
-        _keptEdits = nullptr;
-        return;
-    }
     Presets& presets = _hub.presets;
     if (const std::optional<int> index = positionOf(presets.tessaryPatches(), patch->id, &Patch::id))
         presets.replacePatch(PatchMode::TESSARY, *index, patch);

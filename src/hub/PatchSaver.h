@@ -3,6 +3,8 @@
 
 #include "hub/PatchSave.h"
 
+#include <deque>
+
 namespace tessary {
 
 struct HubParts;
@@ -19,19 +21,15 @@ public:
     void undoEdits(const Patch& editedPatch);
     void lookUpAmpSlot(int slot);
 
-    // Asked of each dump of a slot. False when a save has overtaken it, so that it holds what the slot held
-    // before.
-    bool acceptSlotDump(int slot);
     // The dump is in the list: it completes an undo of that slot.
     void slotDumpApplied(int slot);
-    // What the amp said to a store into a slot.
-    void ampAnsweredStore(int slot, bool stored);
+    // What the amp said to the oldest store that it has not answered yet. A reply that no store awaits
+    // changes nothing.
+    void ampAnsweredStore(bool stored);
+    // The amp's answers to the stores so far were dropped: their slots are read again, and the edits stay.
+    void answersLost();
 
 private:
-    struct LookUp {
-        int slot;
-        bool overtaken = false;
-    };
     // A copy sent to the amp to store, and what it replaced in the app.
     struct AmpStore {
         int slot;
@@ -45,22 +43,25 @@ private:
     void saveToAmp(const SaveRequest& request);
     // The copy's place in the library; missing when the save is refused.
     std::optional<int> saveToLibrary(const SaveRequest& request, const Callback<SaveResult>& progress);
-    void saved(const PatchPtr& editedPatch, const Callback<SaveResult>& progress);
+    void saved(const PatchPtr& editedPatch, const Callback<SaveResult>& progress,
+               bool libraryAnswered = false);
     void takeBack(const PatchPtr& copy, const PatchPtr& earlier, int earlierActiveIndex);
     void reloadPatch(const Patch& patch);
     void libraryPatchReloaded(const PatchPtr& patch);
     void completeUndo();
     void ampRefusedStore(const AmpStore& store);
-    void keepEdits(const PatchPtr& editedPatch);
+    void keepEdits(const PatchPtr& editedPatch, bool alsoInLibrary);
 
     HubParts& _hub;
     // Each is there until the amp has answered.
-    std::optional<LookUp> _lookUp;
     std::optional<int> _slotBeingUndone;
-    std::optional<AmpStore> _ampStore;
-    // The preset whose read-back, after a store that the amp refused, would bring back what it held before
-    // the edits.
-    PatchPtr _keptEdits;
+    std::deque<AmpStore> _ampStores;
+    // Edited presets that are read back once the amp has answered every store; a refusal keeps their edits
+    // instead.
+    PatchList _readBacksAfterStores;
+    // Edited presets whose store the amp refused before the library half of their save ended: they are not
+    // read back.
+    PatchList _editsKept;
 };
 
 } // namespace tessary

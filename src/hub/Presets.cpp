@@ -1,6 +1,5 @@
 #include "hub/Presets.h"
 
-#include "core/util/MidiUtil.h"
 #include "core/util/search.h"
 #include "hub/HubParts.h"
 
@@ -125,14 +124,6 @@ void Presets::setActivePatchIndex(int index) {
         return;
     _activePatchIndex = index;
     watchActivePatch();
-    // Chosen again, it is taken as it is now: the amp may have gone back to what its slot holds.
-    noteActivePatchAsChosen();
-}
-
-bool Presets::activePatchChangedSinceChosen() const {
-    const PatchPtr patch = activePatch();
-    return patch &&
-           (_turnedSinceChosen || MidiUtil::BuildSysExForActivePatchSet(*patch) != _activePatchAsChosen);
 }
 
 void Presets::selectPatch(int index, bool setPatchScrollerPos) {
@@ -156,8 +147,11 @@ void Presets::displayActivePatch(bool setPatchScrollerPos) {
 
 void Presets::syncPatch(bool sendPatchNumberToZarn) {
     // The send ends amp mode when it finds the amp gone.
-    if (inAmpMode() && sendPatchNumberToZarn)
+    if (inAmpMode() && sendPatchNumberToZarn) {
         _hub.midiOut.sendProgramChange(_activePatchIndex);
+        if (const PatchPtr edited = editablePatch(); edited && edited->isDirty())
+            _hub.midiOut.sendPatch(edited);
+    }
     if (inAmpMode()) {
         _hub.queue.readAround(_activePatchIndex);
     } else {
@@ -179,13 +173,6 @@ void Presets::watchActivePatch() {
     _watchedPatch = activePatch();
     if (_watchedPatch)
         _watchedPatch->addEventListener(PATCH_VALUES_RESET_EVENT, this, &Presets::patchValuesResetHandler);
-    noteActivePatchAsChosen();
-}
-
-void Presets::noteActivePatchAsChosen() {
-    const PatchPtr patch = activePatch();
-    _activePatchAsChosen = patch ? MidiUtil::BuildSysExForActivePatchSet(*patch) : Bytes{};
-    _turnedSinceChosen = false;
 }
 
 void Presets::patchValuesResetHandler() {

@@ -3,7 +3,6 @@
 
 #include "core/enums/PatchMode.h"
 #include "core/objects/Patch.h"
-#include "platform/Bytes.h"
 
 #include <bitset>
 
@@ -44,21 +43,16 @@ public:
     PatchPtr editablePatch() const;
     // Ignores an index outside the list.
     void setActivePatchIndex(int index);
-    // By the guitarist or by the amp's own knobs, since the preset became the active one or came in whole.
-    bool activePatchChangedSinceChosen() const;
-    // A dial that is being turned sends each value to the amp, and writes the last into the preset only when
-    // the finger lifts.
-    void activePatchDialTurned() { _turnedSinceChosen = true; }
     void selectPatch(int index, bool setPatchScrollerPos);
     void displayActivePatch(bool setPatchScrollerPos = true);
     // Brings the amp and the app into step on the active preset: a slot is read, a library preset is sent.
+    // A slot that the app has kept edits of goes to the amp with them.
     void syncPatch(bool sendPatchNumberToZarn);
 
 private:
     void keepUnsavedEdits(PatchList& reloaded);
     void setPatchModeToTessaryAndForceReloadHelper();
     void watchActivePatch();
-    void noteActivePatchAsChosen();
     void patchValuesResetHandler();
 
     HubParts& _hub;
@@ -69,9 +63,6 @@ private:
     // Until the library has first loaded there are no dials, and a switch of mode shows and sends nothing.
     bool _libraryHasLoaded = false;
     PatchPtr _watchedPatch;
-    // What the active preset held when it was chosen, or when it was replaced.
-    Bytes _activePatchAsChosen;
-    bool _turnedSinceChosen = false;
 };
 
 } // namespace tessary

@@ -5,7 +5,6 @@
 #include "hub/HubParts.h"
 
 namespace tessary {
-
 SysExReplies::SysExReplies(HubParts& hub)
     : _hub(hub), _firmware({this, [this](ByteSpan message) { _hub.ane.sendMsg(message); }}, hub.log) {}
 
@@ -26,7 +25,6 @@ void SysExReplies::handleSysExMessage(ByteSpan message) {
     case SysExType::SET_PATCH_REPLY_OK:
         return storeAnswered(message, true);
     case SysExType::SET_PATCH_REPLY_ERROR:
-        util::ShowAlert("There was an error sending the preset to ZARN.", "Error");
         return storeAnswered(message, false);
     case SysExType::FIRMWARE_UPDATE_REPLY_READY:
         return _firmware.readyReplyReceived(message);
@@ -41,10 +39,13 @@ void SysExReplies::handleSysExMessage(ByteSpan message) {
     }
 }
 
-// The answer to a preset sent to be played tells of no slot.
+// Bytes 7 and 8 say what the reply is, whatever follows them: a reply to a store answers the store that
+// waits, which tells of a refusal. A preset sent to be played is awaited by nothing.
 void SysExReplies::storeAnswered(ByteSpan reply, bool stored) {
     if (reply[COM_MIDI_SysExOffset_Command] == MidiCodes::SYSEX_COMMAND_PATCH_1_INDEXED)
-        _hub.saver.ampAnsweredStore(MidiUtil::byteAt(reply, COM_MIDI_SysExOffset_PresetNumber), stored);
+        _hub.saver.ampAnsweredStore(stored);
+    else if (!stored)
+        util::ShowAlert("There was an error sending the preset to ZARN.", "Error");
 }
 
 void SysExReplies::namesReceived(ByteSpan reply, int count) {
@@ -65,51 +66,52 @@ void SysExReplies::namesReceived(ByteSpan reply, int count) {
     _hub.syncIndicator.ampNamesRead(count, isAnswer && !_hub.queue.awaitsNames());
 }
 
+// The queue, which sent the read, decides whether the dump counts.
 void SysExReplies::HandleMidiSysExPatchSet(ByteSpan dump) {
     const int slot = MidiUtil::byteAt(dump, COM_MIDI_SysExOffset_PresetNumber);
     if (dump.size() < PATCH_DUMP_LENGTH || slot >= AMP_SLOT_COUNT)
         return;
     const bool isActivePatch = dump[COM_MIDI_SysExOffset_Command] == MidiCodes::SYSEX_COMMAND_PATCH_1_ACTIVE;
-    const int answeredEntry = isActivePatch ? PatchGetQueue::ACTIVE_PATCH : slot;
-    const bool answersAsked = _hub.queue.takeAnswer(answeredEntry);
-    if (!isActivePatch && !_hub.saver.acceptSlotDump(slot))
+    const PatchGetQueue::Answer answer =
+        _hub.queue.takeAnswer(isActivePatch ? PatchGetQueue::ACTIVE_PATCH : slot);
+    if (answer.verdict != PatchGetQueue::Answer::Verdict::Counts)
         return;
     const PatchPtr patch = MidiUtil::CreatePatchFromSysEx(dump, _hub.storage.catalogue());
-    const bool answersQueued = _hub.queue.remove(answeredEntry);
-    const SaveDialog* dialog = _hub.screen.patchEditor();
-    if (patch->isValid() && dialog && !dialog->undoPressed)
-        return showInSaveDialog(patch);
-
     if (!patch->isValid())
-        logUnreadableDump(slot);
-    else if (_hub.presets.inAmpMode() && (answersAsked || answersQueued || !isOlderThanTheEdits(*patch)))
-        applyDump(patch, isActivePatch);
-}
-
-// A slow amp is asked again before it answers, and answers every copy. Only the first answer is awaited: a
-// later one, like any dump that no read awaits, may hold what the amp had before the guitarist, or the amp's
-// own knobs, changed the active preset, while the amp now plays the changes. Such a dump is dropped while the
-// active preset has changed since it was chosen or last came in whole. A reply to a read still waiting is
-// taken, and so is a dump that follows a change of slot.
-bool SysExReplies::isOlderThanTheEdits(const Patch& dump) const {
-    const Presets& presets = _hub.presets;
-    return dump.number() == presets.activePatchIndex() && presets.activePatchChangedSinceChosen();
+        return logUnreadableDump(slot);
+    const SaveDialog* dialog = _hub.screen.patchEditor();
+    if (dialog && !dialog->undoPressed && isActivePatch) {
+        _hub.queue.dumpApplied();
+        _playedUnderDialog = {patch, answer.askedAt};
+        return;
+    }
+    if (dialog && !dialog->undoPressed)
+        return showInSaveDialog(patch);
+    if (!_hub.presets.inAmpMode())
+        return;
+    if (isActivePatch)
+        applyActiveDump(patch, answer.askedAt);
+    else
+        applySlotDump(patch);
+    _hub.queue.dumpApplied();
 }
 
 // The dialog shows the slot's name, and may have been opened for a slot that had not been read. But nothing
-// moves under it: the top bar and the dials wait for it to close. A look at a slot must not cost the edits in
-// it either, which the dialog may yet be closed without saving.
+// moves under it: a dump of the slot that the amp plays, or of one with edits, waits for it to close. A look
+// at a slot must not cost the edits in it either, which the dialog may yet be closed without saving.
 void SysExReplies::showInSaveDialog(const PatchPtr& patch) {
     _hub.queue.dumpApplied();
     Presets& presets = _hub.presets;
     const int slot = patch->number();
     const PatchPtr& stored = presets.zarnPatches()[slot];
-    if (stored->isDirty())
-        stored->setName(patch->name());
-    else if (stored == presets.activePatch() && stored->isValid())
+    const bool isPlayed = presets.inAmpMode() && slot == presets.activePatchIndex();
+    if (stored->isDirty() || isPlayed) {
+        if (stored->isDirty() || !stored->isValid())
+            stored->setName(patch->name());
         _heldUnderDialog[slot] = {patch, stored};
-    else
+    } else {
         presets.storePatch(PatchMode::ZARN, slot, patch);
+    }
     _arrivedUnderDialog.set(slot);
     _hub.screen.patchEditor()->presetLookUpResponse(slot);
 }
@@ -117,23 +119,60 @@ void SysExReplies::showInSaveDialog(const PatchPtr& patch) {
 void SysExReplies::saveDialogClosed() {
     Presets& presets = _hub.presets;
     for (const auto& [slot, held] : std::exchange(_heldUnderDialog, {})) {
-        if (presets.zarnPatches()[slot] == held.replaces && !held.replaces->isDirty())
+        if (presets.zarnPatches()[slot] != held.replaces)
+            continue;
+        if (presets.inAmpMode())
+            applySlotDump(held.dump);
+        else if (!held.replaces->isDirty())
             presets.storePatch(PatchMode::ZARN, slot, held.dump);
     }
+    // Unless the amp has been given something else to play since it was asked.
+    if (const std::optional<PlayedDump> played = std::exchange(_playedUnderDialog, {});
+        played && presets.inAmpMode() && !_hub.changes.loadedSince(played->askedAt))
+        applyActiveDump(played->dump, played->askedAt);
     if (const std::bitset<AMP_SLOT_COUNT> arrived = std::exchange(_arrivedUnderDialog, {}); arrived.any())
         presets.showAmpSlots(arrived);
 }
 
-void SysExReplies::applyDump(const PatchPtr& patch, bool isActivePatch) {
+// What the amp plays. What the slot stores stays under it where the app knows it, so that SAVE shows the
+// difference; otherwise the slot is read. The edits made since the read went out are missing from it, and are
+// applied again; then this is what the amp plays.
+void SysExReplies::applyActiveDump(const PatchPtr& played, AmpChanges::Mark askedAt) {
     Presets& presets = _hub.presets;
-    presets.replacePatch(PatchMode::ZARN, patch->number(), patch);
-    if (isActivePatch)
-        presets.setActivePatchIndex(patch->number());
-    if (presets.activePatch() == patch)
-        presets.displayActivePatch();
-    _hub.queue.dumpApplied();
-    if (!isActivePatch)
-        _hub.saver.slotDumpApplied(patch->number());
+    const int slot = played->number();
+    const bool slotIsKnown = presets.zarnPatches()[slot]->isValid();
+    if (slotIsKnown)
+        played->takeSavedDataFrom(*presets.zarnPatches()[slot]);
+    presets.replacePatch(PatchMode::ZARN, slot, played);
+    presets.setActivePatchIndex(slot);
+    presets.displayActivePatch();
+    _hub.midiIn.applyAgain(_hub.changes.editsSince(askedAt));
+    _hub.changes.presetLoaded();
+    if (!slotIsKnown) {
+        _hub.queue.queuePatchGet(slot);
+        _hub.queue.readAround(slot);
+    }
+}
+
+// What the slot stores. Where the app has kept edits of the slot, or the amp plays a preset that the app
+// knows whole, what the app knows stays over it, and SAVE shows the difference. Otherwise it is taken whole:
+// if the amp plays it, with the edits made since it was loaded applied again.
+void SysExReplies::applySlotDump(const PatchPtr& stored) {
+    Presets& presets = _hub.presets;
+    const int slot = stored->number();
+    const PatchPtr known = presets.zarnPatches()[slot];
+    const bool isActive = slot == presets.activePatchIndex();
+    const bool knownOverIt = isActive ? !_hub.changes.playsWhatTheSlotStores() : known->isDirty();
+    if (known->isValid() && knownOverIt) {
+        known->takeSavedDataFrom(*stored);
+    } else {
+        presets.replacePatch(PatchMode::ZARN, slot, stored);
+        if (isActive) {
+            presets.displayActivePatch();
+            _hub.midiIn.applyAgain(_hub.changes.editsSinceLoad());
+        }
+    }
+    _hub.saver.slotDumpApplied(slot);
 }
 
 void SysExReplies::logUnreadableDump(int slot) {

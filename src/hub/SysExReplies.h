@@ -1,8 +1,10 @@
-// What the app does with each kind of SysEx reply. One that is short, or names no slot, is ignored.
+// What the app does with each kind of SysEx reply. One that is short, or names no slot, is ignored; a dump
+// counts only as the queue that sent its read says.
 #pragma once
 
 #include "core/objects/Patch.h"
 #include "core/util/FirmwareUpdate.h"
+#include "hub/AmpChanges.h"
 
 #include <bitset>
 #include <map>
@@ -21,19 +23,24 @@ public:
     void saveDialogClosed();
 
 private:
-    // A dump of the active slot that waits for the dialog to close, unless the slot is replaced or edited
-    // meanwhile.
+    // A dump of the active slot, or of one with edits, that waits for the dialog to close, unless the slot is
+    // replaced meanwhile.
     struct HeldDump {
         PatchPtr dump;
         PatchPtr replaces;
+    };
+    // What the amp said it plays, while the dialog was open.
+    struct PlayedDump {
+        PatchPtr dump;
+        AmpChanges::Mark askedAt;
     };
 
     void storeAnswered(ByteSpan reply, bool stored);
     void namesReceived(ByteSpan reply, int count);
     void HandleMidiSysExPatchSet(ByteSpan dump);
-    bool isOlderThanTheEdits(const Patch& dump) const;
     void showInSaveDialog(const PatchPtr& patch);
-    void applyDump(const PatchPtr& patch, bool isActivePatch);
+    void applyActiveDump(const PatchPtr& played, AmpChanges::Mark askedAt);
+    void applySlotDump(const PatchPtr& stored);
     void logUnreadableDump(int slot);
 
     HubParts& _hub;
@@ -41,6 +48,7 @@ private:
     std::bitset<AMP_SLOT_COUNT> _loggedAsUnreadable;
     std::bitset<AMP_SLOT_COUNT> _arrivedUnderDialog;
     std::map<int, HeldDump> _heldUnderDialog;
+    std::optional<PlayedDump> _playedUnderDialog;
 };
 
 } // namespace tessary

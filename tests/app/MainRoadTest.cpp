@@ -151,6 +151,23 @@ TEST_F(ConnectedApp, ADialTurnedAfterASlowAmpsFirstAnswerOutlivesItsLaterAnswers
     EXPECT_EQ(amp.activePreset().control(70), 127);
 }
 
+// Back from the background the app asks the amp what it plays, and the answer comes 1.3 s late. Meanwhile the
+// guitarist turns the gain up: the answer holds the bass that was turned down on the amp, but not the gain.
+TEST_F(ConnectedApp, ADialTurnedWhileTheAmpIsSlowToSayWhatItPlaysStaysTurned) {
+    runtime.deactivate();
+    amp.send(hex("B0 47 00"));
+    amp.faults.replyDelay = 1300ms;
+    runtime.activate();
+    clock.advance(100ms);
+
+    const QPointF gain = screen.middleOf("Gain") - QPointF(0, 100);
+    screen.drag(gain, gain - QPointF(0, 320), 400ms);
+    clock.advance(3s);
+    EXPECT_THAT(screen.texts(), IsSupersetOf({"10.0", "0.0", "SAVE"}));
+    EXPECT_EQ(amp.activePreset().control(70), 127);
+    EXPECT_EQ(amp.activePreset().control(71), 0);
+}
+
 // The amp has more values than a dial shows: 0x27 and 0x28 both show 3.1, 0x3F and 0x40 both show 5.0.
 TEST_P(OnAPhone, APresetStoredBackOnTheAmpKeepsEveryValueThatWasNotChangedInTheApp) {
     constexpr int TREBLE = 73;

@@ -86,7 +86,7 @@ TEST_F(FrontPanel, OneEventMayHoldSeveralMessagesUpToAnUnknownOne) {
     startConnectedInLibraryMode();
     midiArrives(hex("B0 47 5D  F0 21 15 01 F7  B0 48 C0 80  B1 49 7F  B0 4A 7F"));
     midiArrives(hex("C0 66  B0 4A 7F"));
-    midiArrives(hex("F0 00 21 15 01 02 03 72 05 F7  B0 46"));
+    midiArrives(hex("F0 00 21 15 01 02 03 73 05 F7  B0 46"));
     linkReports("[CharUpdate]<0734594A-A8E7-4B1A-A6B1-CD5243059A57>:\u00B0\x49\x7F");
     linkReports("[CharUpdate]8B00ACE7-EB0B-49B0-BBE9-9AEE0A26E1A3:\u00B0\x4A\x7F");
     linkReports("[Alert]Too [hot]");

@@ -221,8 +221,10 @@ TEST_P(Connection, InTheBackgroundTheAmpIsIgnoredAndAfterwardsAskedWhatItPlays) 
     clock.settle();
     EXPECT_EQ(hub->activePatchIndex(), 0);
 
+    // What the slot stores is read too, and its unread neighbours.
     runtime.activate();
-    EXPECT_THAT(takeSent(), ElementsAre(sysEx("73 01 00")));
+    EXPECT_THAT(takeSent(),
+                ElementsAre(sysEx("73 01 00"), sysEx("72 01 11"), sysEx("72 01 12"), sysEx("72 01 10")));
     EXPECT_EQ(hub->activePatchIndex(), 17);
     EXPECT_EQ(screen.selectedPatch, 17);
 }

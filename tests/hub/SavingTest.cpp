@@ -95,18 +95,20 @@ TEST_F(Saving, AfterAStoreThatTheAmpRefusesTheEditsStayToBeSavedAgainAndTheAmpPl
         const char* sent;
     };
     const Case cases[]{
-        {PatchMode::ZARN, 0, {}, {}, "720200 730200 720100 c000 730200"},
+        {PatchMode::ZARN, 0, {}, {}, "720200 730200 c000 730200"},
         {PatchMode::ZARN, 5, {}, {}, "720205 730205 720100 c005 c000 730200"},
-        {PatchMode::ZARN, 0, 3, {}, "720200 730200 c000 730200 720100"},
-        // The amp's refusal comes before the library's read-back, and then after it.
+        {PatchMode::ZARN, 0, 3, {}, "720200 730200 c000 730200"},
+        // The amp's refusal comes before the library has answered, and then after it: the library's read-back
+        // waits for the amp.
+        {PatchMode::ZARN, 0, 3, 300ms, "720200 730200 c000 730200"},
         {PatchMode::TESSARY, 9, {}, {}, "720209 730209 730200"},
-        {PatchMode::TESSARY, 9, {}, 300ms, "720209 730209 730200 730200"},
+        {PatchMode::TESSARY, 9, {}, 300ms, "720209 730209 730200"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.sent);
         amp.switchOff();
         amp.switchOn();
-        amp.faults.refusesStores = true;
+        amp.faults = {.refusesStores = true};
         startEditing(each.mode);
         amp.faults.replyDelay = each.replyDelay;
         alerts.open.clear();

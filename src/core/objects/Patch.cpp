@@ -86,6 +86,22 @@ void Patch::rebaseEditsOn(const Patch& stored) {
     dispatchEvent(PATCH_VALUES_RESET_EVENT, this);
 }
 
+void Patch::takeSavedDataFrom(const Patch& other) {
+    _savedLabel = other._savedLabel;
+    _savedDevices = other._savedDevices;
+    for (const Stage& stage : stages) {
+        const DevicePtr& mine = device(stage);
+        const DevicePtr& theirs = other.device(stage);
+        if (!mine || !theirs || mine->id != theirs->id)
+            continue;
+        for (const ParameterPtr& parameter : mine->DeviceParameters) {
+            if (const ParameterPtr* same = findBy(theirs->DeviceParameters, parameter->id, &Parameter::id))
+                parameter->setSavedPatchParamValue((*same)->savedPatchParamValue());
+        }
+    }
+    dispatchEvent(PATCH_VALUES_RESET_EVENT, this);
+}
+
 void Patch::FirePropertyChangedEvent() {
     if (!preventPropertyChangeFiring)
         dispatchEvent(PATCH_PROPERTY_CHANGE_EVENT, this);

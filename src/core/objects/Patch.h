@@ -85,6 +85,10 @@ public:
     // become the preset's, and its models, states and values the saved ones, so that the edits are measured
     // against what is stored now. The edits stay, and `editsPredateStoredVersion` is set.
     void rebaseEditsOn(const Patch& stored);
+    // What the other holds as saved becomes what this one holds as saved, and this one's values stay: they
+    // show as changes where they differ. A parameter keeps its own saved value where the other has another
+    // model in its place.
+    void takeSavedDataFrom(const Patch& other);
 
     void FirePropertyChangedEvent();
     void ForceRefreshEvent() { dispatchEvent(FORCE_REFRESH_EVENT); }

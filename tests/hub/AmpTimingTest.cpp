@@ -1,0 +1,300 @@
+#include "tests/support/HubTest.h"
+
+namespace tessary::test {
+namespace {
+
+using enum SaveResult;
+using testing::Contains;
+using testing::IsSupersetOf;
+
+// The amp answers late, twice or not at all, and the screen still shows what it plays. Slot 0 holds the gain
+// at 7.1, and slot 30 at 8.1.
+class AmpTiming : public HubTest {
+protected:
+    AmpTiming() : HubTest(HostKind::IOS) {}
+
+    // A fresh amp that lets the app down in these ways, and the app started on it.
+    void startOn(const AmpFaults& faults, bool connected = true) {
+        amp.switchOff();
+        amp.switchOn();
+        amp.faults = faults;
+        if (connected)
+            startConnected();
+        else
+            start();
+    }
+
+    // Lets time pass until the app has asked the amp this.
+    void waitUntilAsked(const Bytes& request) {
+        for (const TimePoint end = Clock::now() + 20s; Clock::now() < end; clock.advance(10ms)) {
+            if (std::ranges::count(amp.received(), request) > 0)
+                return;
+        }
+        FAIL() << "never asked";
+    }
+
+    // Slot 0's gain turned right up on the amp.
+    PatchPtr turnTheGainUpOnTheAmp() {
+        amp.send(hex("B0 46 7F"));
+        clock.settle();
+        return hub->activePatch();
+    }
+
+    std::vector<SaveResult> save(const PatchPtr& edited, std::optional<int> ampSlot,
+                                 std::optional<int> librarySlot = {}) {
+        std::vector<SaveResult> results;
+        screen.dialogIsOpen = true;
+        hub->savePatch({edited, "Louder", ampSlot, librarySlot}, {this, [&](SaveResult result) {
+                                                                      results.push_back(result);
+                                                                      screen.dialogIsOpen = result != Saved;
+                                                                  }});
+        clock.settle();
+        return results;
+    }
+
+    int unnamedSlots() const {
+        return static_cast<int>(std::ranges::count(hub->zarnPatches(), QString("Tap to Sync"), &Patch::name));
+    }
+
+    Parameter& gain() { return parameter(PRE_AMP_STAGE, "Gain"); }
+};
+
+// Path 1: the answer to the read of the active preset, at the connection or on the way back from the
+// background, comes after a swipe or after the amp's own program change, and may come twice. The app chooses
+// slot 5 just before the first answer comes, after the last repeat of the read has gone out; or, when the
+// answer comes twice, between the two.
+TEST_F(AmpTiming, ALateOrDoubledAnswerAboutTheActivePresetLeavesTheSlotChosenSince) {
+    struct Case {
+        Duration replyDelay;
+        std::optional<Duration> repeatsAfter;
+        bool onTheAmp;
+        bool backFromTheBackground;
+    };
+    const Case cases[]{
+        {450ms, {}, false, false},     {1300ms, {}, false, false},   {2500ms, {}, true, false},
+        {450ms, 1500ms, false, false}, {450ms, 1500ms, true, false}, {1300ms, {}, false, true},
+        {450ms, 1500ms, true, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << std::chrono::duration_cast<std::chrono::milliseconds>(each.replyDelay).count()
+                     << " ms, twice " << each.repeatsAfter.has_value() << ", on the amp " << each.onTheAmp
+                     << ", from the background " << each.backFromTheBackground);
+        const AmpFaults faults{.replyDelay = each.replyDelay, .repeatsAfter = each.repeatsAfter};
+        if (each.backFromTheBackground) {
+            startOn({});
+            runtime.deactivate();
+            amp.faults = faults;
+            runtime.activate();
+        } else {
+            startOn(faults, false);
+        }
+        waitUntilAsked(sysEx("73 01 00"));
+        clock.advance(each.repeatsAfter ? each.replyDelay + 100ms : each.replyDelay - 40ms);
+        if (each.onTheAmp)
+            amp.send(hex("C0 05"));
+        else
+            hub->selectPatch(5);
+        clock.advance(20s);
+
+        EXPECT_EQ(amp.activeSlot(), 5);
+        EXPECT_EQ(hub->activePatchIndex(), 5);
+        EXPECT_EQ(screen.selectedPatch, 5);
+        EXPECT_EQ(screen.mainDials, hub->zarnPatches()[5]->preAmp());
+        EXPECT_FALSE(hub->activePatch()->isDirty());
+    }
+}
+
+// Path 2
+TEST_F(AmpTiming, AfterARefusedStoreTheReadBackAnsweredTwiceCostsNoEdit) {
+    const std::pair<std::optional<int>, std::optional<int>> places[]{{0, {}}, {5, {}}, {0, 3}};
+    for (const auto& [ampSlot, librarySlot] : places) {
+        SCOPED_TRACE(testing::Message() << "to slot " << *ampSlot << (librarySlot ? " and the library" : ""));
+        startOn({});
+        amp.faults = {.repeatsAfter = 300ms, .refusesStores = true};
+        const PatchPtr edited = turnTheGainUpOnTheAmp();
+        save(edited, ampSlot, librarySlot);
+        clock.advance(2s);
+
+        EXPECT_EQ(hub->activePatch(), edited);
+        EXPECT_TRUE(edited->isDirty());
+        EXPECT_EQ(gain().patchParamValue(), 10);
+        EXPECT_EQ(screen.mainDials, edited->preAmp());
+        EXPECT_EQ(amp.activePreset().control(70), 127);
+        EXPECT_EQ(hub->zarnPatches()[*ampSlot]->name().trimmed().toStdString(), amp.slot(*ampSlot).name());
+    }
+}
+
+// Path 3: the reply says how the store went in its bytes 7 and 8, and nothing after them.
+TEST_F(AmpTiming, AStoreRefusedWithABareReplyKeepsTheEdits) {
+    startOn({.refusesStores = true, .bareStoreReplies = true});
+    const PatchPtr edited = turnTheGainUpOnTheAmp();
+    save(edited, 0);
+    clock.advance(1s);
+
+    EXPECT_THAT(alerts.texts(), ElementsAre("Error: There was an error sending the preset to ZARN."));
+    EXPECT_EQ(hub->activePatch(), edited);
+    EXPECT_TRUE(edited->isDirty());
+    EXPECT_EQ(amp.activePreset().control(70), 127);
+}
+
+TEST_F(AmpTiming, ABareReplyToAStoreAnswersItSoThatTheNextRefusalIsHeard) {
+    startOn({.bareStoreReplies = true});
+    save(turnTheGainUpOnTheAmp(), 7);
+    clock.advance(1s);
+    ASSERT_EQ(amp.slot(7).name(), "Louder");
+
+    amp.faults.refusesStores = true;
+    amp.send(hex("B0 47 00"));
+    clock.settle();
+    const PatchPtr edited = hub->activePatch();
+    ASSERT_TRUE(edited->isDirty());
+    save(edited, 8);
+    clock.advance(1s);
+    EXPECT_THAT(alerts.texts(), ElementsAre("Error: There was an error sending the preset to ZARN."));
+    EXPECT_EQ(hub->activePatch(), edited);
+    EXPECT_NE(hub->zarnPatches()[8]->name(), "Louder");
+}
+
+// Path 4: the save dialog's picker moved to slot 1, whose answers come 2.5 s late and twice; or it visited 1,
+// 2 and 1 again with answers 4 s late. Either way the save comes first.
+TEST_F(AmpTiming, ASaveIntoASlotWhoseLookUpIsStillOnItsWayStays) {
+    const std::pair<AmpFaults, std::vector<int>> lookUps[]{
+        {{.replyDelay = 2500ms, .repeatsAfter = 1s}, {1}},
+        {{.replyDelay = 4s}, {1, 2, 1}},
+    };
+    for (const auto& [faults, slots] : lookUps) {
+        SCOPED_TRACE(slots.size());
+        startOn({});
+        const PatchPtr edited = turnTheGainUpOnTheAmp();
+        amp.faults = faults;
+        screen.dialogIsOpen = true;
+        for (const int slot : slots)
+            hub->lookUpAmpSlot(slot);
+        clock.advance(500ms);
+        ASSERT_THAT(save(edited, 1), ElementsAre(Saved));
+        clock.advance(20s);
+
+        EXPECT_EQ(amp.slot(1).name(), "Louder");
+        EXPECT_EQ(hub->zarnPatches()[1]->name().trimmed(), "Louder");
+        EXPECT_EQ(hub->activePatchIndex(), 1);
+        EXPECT_EQ(hub->activePatch()->preAmp()->DeviceParameters[0]->patchParamValue(), 10);
+        EXPECT_FALSE(hub->activePatch()->isDirty());
+        EXPECT_FALSE(hub->zarnPatches()[0]->isDirty()) << "slot 0 is as stored again";
+    }
+}
+
+// Path 5: the amp's knob was turned while the app was in the background.
+TEST_F(AmpTiming, BackFromTheBackgroundTheAnswerShowsWhatTheAmpPlaysAndSaveWhatItDoesNotStore) {
+    startOn({});
+    runtime.deactivate();
+    amp.send(hex("B0 46 7F"));
+    clock.settle();
+    runtime.activate();
+    clock.settle();
+
+    EXPECT_EQ(gain().patchParamValue(), 10);
+    EXPECT_EQ(gain().savedPatchParamValue(), 7.1);
+    EXPECT_TRUE(hub->activePatch()->isDirty());
+    EXPECT_EQ(screen.mainDials, hub->activePatch()->preAmp());
+
+    hub->selectPatch(1);
+    hub->selectPatch(0);
+    clock.settle();
+    EXPECT_EQ(gain().patchParamValue(), 10);
+    EXPECT_EQ(amp.activePreset().control(70), 127);
+}
+
+// Path 6
+TEST_F(AmpTiming, BackOnASlotWhoseEditWasKeptTheAmpPlaysTheEdit) {
+    startOn({});
+    const PatchPtr edited = turnTheGainUpOnTheAmp();
+    hub->selectPatch(1);
+    hub->selectPatch(0);
+    clock.settle();
+    EXPECT_EQ(hub->activePatch(), edited);
+    EXPECT_TRUE(edited->isDirty());
+    EXPECT_EQ(amp.activeSlot(), 0);
+    EXPECT_EQ(amp.activePreset().control(70), 127);
+
+    // And through the mode button.
+    hub->togglePatchMode();
+    hub->togglePatchMode();
+    clock.settle();
+    EXPECT_EQ(hub->activePatch(), edited);
+    EXPECT_EQ(amp.activePreset().control(70), 127);
+}
+
+// On the amp, the guitarist goes back to the slot as it is stored.
+TEST_F(AmpTiming, TheAmpsOwnProgramChangeToASlotWithAKeptEditShowsTheSlotAsStored) {
+    startOn({});
+    turnTheGainUpOnTheAmp();
+    amp.send(hex("C0 01 C0 00"));
+    clock.settle();
+    EXPECT_EQ(gain().patchParamValue(), 7.1);
+    EXPECT_FALSE(hub->activePatch()->isDirty());
+    EXPECT_EQ(amp.activePreset(), amp.slot(0));
+}
+
+// Path 7: dumps come 0.45 s late, and the knob is turned 0.15 s after the amp changed to an unread slot.
+TEST_F(AmpTiming, TheAmpsKnobsTurnedBeforeItsSlotHasBeenReadAreAppliedOverIt) {
+    startOn({});
+    amp.faults.replyDelay = 450ms;
+    amp.send(hex("C0 1E"));
+    clock.advance(150ms);
+    amp.send(hex("B0 46 7F"));
+    clock.advance(2s);
+
+    EXPECT_EQ(gain().patchParamValue(), 10);
+    EXPECT_EQ(gain().savedPatchParamValue(), 8.1);
+    EXPECT_TRUE(hub->activePatch()->isDirty());
+    EXPECT_EQ(screen.mainDials, hub->activePatch()->preAmp());
+    EXPECT_EQ(amp.activePreset().control(70), 127);
+}
+
+// Path 8: slot 1 is a neighbour of the first slot, so it is read first.
+TEST_F(AmpTiming, ASlotThatIsNeverAnsweredOrAnsweredShortWaitsBehindTheOtherReadsAndIsStillAskedFor) {
+    for (const AmpFaults& faults : {AmpFaults{.unansweredSlots = {1}}, AmpFaults{.shortDumpSlots = {1}}}) {
+        startOn(faults);
+        EXPECT_EQ(unnamedSlots(), 0);
+        EXPECT_TRUE(hub->zarnPatches()[99]->isValid());
+        EXPECT_FALSE(hub->zarnPatches()[1]->isValid());
+
+        takeSent();
+        clock.advance(2s);
+        EXPECT_THAT(takeSent(), Contains(sysEx("72 01 01")));
+        amp.faults = {};
+        clock.advance(2s);
+        EXPECT_TRUE(hub->zarnPatches()[1]->isValid());
+    }
+}
+
+TEST_F(AmpTiming, AChosenSlotIsReadBeforeTheNamesStillToCome) {
+    startOn({.replyDelay = 100ms}, false);
+    waitUntilAsked(sysEx("72 08 00"));
+    takeSent();
+    hub->selectPatch(40);
+    EXPECT_THAT(takeSent(), ElementsAre(hex("C0 28"), sysEx("72 01 28")));
+}
+
+// The reply to a store comes while the app is in the background, and is dropped with everything else.
+TEST_F(AmpTiming, AStoreAnsweredWhileTheAppIsAwayHasItsSlotReadOnTheWayBack) {
+    startOn({});
+    const PatchPtr edited = turnTheGainUpOnTheAmp();
+    amp.faults = {.replyDelay = 300ms, .refusesStores = true};
+    save(edited, 5);
+    runtime.deactivate();
+    clock.advance(1s);
+    takeSent();
+    runtime.activate();
+    clock.advance(2s);
+
+    EXPECT_THAT(takeSent(), IsSupersetOf({sysEx("73 01 00"), sysEx("72 01 05")}));
+    EXPECT_EQ(hub->zarnPatches()[5]->name().trimmed().toStdString(), amp.slot(5).name());
+    EXPECT_EQ(screen.mainDials, hub->activePatch()->preAmp());
+    EXPECT_EQ(hub->activePatch()->preAmp()->DeviceParameters[0]->patchParamValue() == 10,
+              amp.activePreset().control(70) == 127);
+}
+
+} // namespace
+} // namespace tessary::test
