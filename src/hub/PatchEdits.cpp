@@ -12,7 +12,10 @@ void PatchEdits::onControlChange(const ControlChangeData& change) {
     const bool isEcho = _hub.midiIn.handlingInput() && parameter.deviceType == PRE_AMP_STAGE.type;
     if (!_hub.presets.editablePatch() || isEcho)
         return;
-    _hub.midiOut.sendControlChange(parameter.midiCode, parameter.getMidiValueForSetting(change.setting));
+    // The amp is sent the value that the dial shows, so that it plays what the screen shows.
+    const double shown = parameter.getValueForSetting(change.setting);
+    _hub.midiOut.sendControlChange(
+        parameter.midiCode, parameter.getMidiValueForSetting(parameter.getSettingForDisplayValue(shown)));
 }
 
 void PatchEdits::onPropertyChangedHandler() {

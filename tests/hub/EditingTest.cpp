@@ -25,6 +25,16 @@ TEST_F(Editing, DialsAndPowerButtonsGoOutAsControlChanges) {
     EXPECT_THAT(screen.redrawn, ElementsAre("power DELAY", "device CABINET", "power CABINET"));
 }
 
+// The dial shows 9.5 for this setting, which the amp's byte 120 would show as 9.4.
+TEST_F(Editing, TheAmpIsSentTheValueThatTheDialShows) {
+    startConnected();
+    const std::vector<ParameterPtr>& dials = hub->activePatch()->preAmp()->DeviceParameters;
+    const ParameterPtr middle = *std::ranges::find(dials, QString("Middle"), &Parameter::name);
+    ASSERT_EQ(middle->getValueForSetting(0.9475), 9.5);
+    hub->onControlChange({.parameter = middle, .setting = 0.9475});
+    EXPECT_THAT(takeSent(), ElementsAre(hex("B0 48 79")));
+}
+
 TEST_F(Editing, PresetsThatPickTheSameModelDoNotShareIt) {
     startConnectedInLibraryMode();
     hub->selectActiveDeviceByName(PRE_AMP_STAGE, "Tar Kettle");
