@@ -386,9 +386,12 @@ TEST_P(AmpModel, TheScreenShowsWhatTheAmpPlaysWhateverItsTiming) {
     std::cout << "count: amp model sequences " << played << '\n';
 }
 
-// The suite's seeds; and with SOAK_SEED, the soak's own, which is 0 here.
+// The suite's seeds, and with SOAK_SEED the soak's own, which is 0 here. Before the app weighed each answer
+// against what had changed since its request, seed 1 lost a save into another slot to a late look-up, 5 went
+// back to the slot before a swipe, 6 never read the slot it was on, 9 showed an edit that the amp no longer
+// played, and 22 lost SAVE on the return from the background.
 std::vector<int> seedsToPlay() {
-    std::vector<int> seeds{2, 3, 7, 11, 13};
+    std::vector<int> seeds{1, 2, 5, 6, 9, 22};
     if (qEnvironmentVariableIsSet("SOAK_SEED"))
         seeds.push_back(0);
     return seeds;
