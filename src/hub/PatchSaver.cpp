@@ -212,9 +212,13 @@ std::optional<int> PatchSaver::saveToLibrary(const SaveRequest& request,
 
     const PatchPtr earlier = library[*index];
     const PatchPtr copy = copyForLibraryRow(request, *earlier);
-    // Edits made on a version that has since been replaced, by another phone's save for one, go over it only
-    // by the user's choice in the conflict screen.
-    const bool overAnotherVersion = request.editedPatch == earlier && earlier->editsPredateStoredVersion;
+    // A preset of this slot that was read, or edited, before the slot's stored version was replaced, by
+    // another phone's save for one, goes over that version only by the user's choice in the conflict screen.
+    // Whichever path the save came by, the card's, the list's, or a dialog open across a sync, the versions
+    // tell.
+    const Patch& edited = *request.editedPatch;
+    const bool overAnotherVersion = edited.id == earlier->id && (edited.editsPredateStoredVersion ||
+                                                                 edited.rowVersion != earlier->rowVersion);
     copy->editsPredateStoredVersion = overAnotherVersion;
     const PatchConflict replaced{earlier->number(), earlier->name(), earlier->modifiedUsing(),
                                  earlier->dateModified};

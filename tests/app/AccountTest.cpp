@@ -408,6 +408,40 @@ INSTANTIATE_TEST_SUITE_P(Account, AnEditSavedOverAnotherPhonesSave,
                              return test.param.first == "MINE" ? "KeepMine" : "KeepTheirs";
                          });
 
+// Nothing is edited: the save dialog of the first phone's LIBRARY list holds slot 00 as it was read, and
+// stays open while the sync brings the second phone's save of the slot.
+TEST_F(Account, APresetSavedFromADialogOpenAcrossAnotherPhonesSaveIsAConflict) {
+    for (const QString name : {"First", "Second"}) {
+        pickUp(name);
+        joinAccount();
+    }
+    leaveMenu();
+    editAndSave("From Second");
+    pickUp("First");
+    screen.openPanel("LIBRARY");
+    screen.tap(QPointF(screen.middleOf("@drillDown").x(), screen.middleOf("00").y()));
+    clock.advance(1s);
+    ASSERT_THAT(screen.texts(), IsSupersetOf({"SAVE PRESET", "00", "First Light", "UNDO", "SAVE"}));
+    service.answerNext(SYNC_TEST, {200, "1"});
+    clock.advance(20s);
+    ASSERT_THAT(sql("SELECT name FROM patch WHERE number = 0"), ElementsAre("From Second"));
+
+    screen.tap(TITLE_FIELD);
+    screen.play("type 'Mine'");
+    screen.tap("SAVE");
+    clock.advance(1s);
+    EXPECT_THAT(storedUploads("0"), ElementsAre("0|Mine|0|1234"));
+    EXPECT_THAT(sql("SELECT slot, name, modifiedUsing, status FROM patchConflict"),
+                ElementsAre("0|From Second|Second|1"));
+    EXPECT_TRUE(showsBadge());
+    clock.advance(20s);
+    EXPECT_THAT(uploadedPresets(), Not(Contains("0 Mine")));
+
+    pickUp("Second");
+    clock.advance(20s);
+    EXPECT_THAT(sql("SELECT name FROM patch WHERE number = 0"), ElementsAre("From Second"));
+}
+
 TEST_F(Account, ALogInWhileConnectedLeavesTheAmpAndItsEditedPresetAlone) {
     amp.switchOn();
     restart();
