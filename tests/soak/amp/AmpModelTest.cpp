@@ -30,6 +30,7 @@ constexpr int NEXT_PRESET = 101;
 constexpr int PREVIOUS_PRESET = 108;
 
 constexpr QPointF CARD{280, 110};
+constexpr QRectF CARD_NUMBER{0, 0, 90, 80};
 constexpr double CARD_WIDTH = 200;
 constexpr QPointF TITLE{400, 170};
 constexpr double PICKER_X = 352;
@@ -81,8 +82,8 @@ private:
     void turnOnTheAmp();
 
     void turn(const QString& caption, double raisedBy);
-    std::optional<int> numberIn(double top, double bottom);
-    std::optional<int> cardSlot() { return numberIn(0, 80); }
+    std::optional<int> numberIn(const QRectF& area);
+    std::optional<int> cardSlot() { return numberIn(CARD_NUMBER); }
     std::optional<int> pickerSlot();
     bool dialogIsOpen() { return it.screen.shows("SAVE PRESET"); }
     bool shows(const QString& what) { return findSight(it.app->window().stage(), what).has_value(); }
@@ -252,6 +253,9 @@ void AmpModel::actInTheSaveDialog() {
         const QString title = QString("Take %1").arg(dice.between(1, 99));
         note("types the title " + title);
         it.screen.tap(TITLE);
+        // The dialog may have closed under the finger, or an alert come up.
+        if (!dialogIsOpen() || shows(REFUSAL))
+            return note("finds no title to type into");
         return it.screen.play("type \"" + title + '"');
     }
     case 3:
@@ -319,23 +323,26 @@ void AmpModel::turnOnTheAmp() {
     it.amp.send({0xB0, static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(value)});
 }
 
-std::optional<int> AmpModel::numberIn(double top, double bottom) {
+// The topmost: the rows of the list under the save dialog have numbers too.
+std::optional<int> AmpModel::numberIn(const QRectF& area) {
+    std::optional<int> topmost;
     for (const Appearance& sight : sightsOn(it.app->window().stage())) {
         bool isNumber = false;
         const int number = sight.name.trimmed().toInt(&isNumber);
         if (sight.kind == Appearance::Kind::Text && isNumber && sight.name.trimmed().size() == 2 &&
-            sight.bounds.top() >= top && sight.bounds.bottom() <= bottom && sight.bounds.left() >= 0 &&
-            sight.bounds.right() <= it.stage().width())
-            return number;
+            area.contains(sight.bounds))
+            topmost = number;
     }
-    return std::nullopt;
+    return topmost;
 }
 
 // The amp's picker lies between its caption and the library's.
 std::optional<int> AmpModel::pickerSlot() {
     if (!shows("AMP") || !shows("LIBRARY"))
         return std::nullopt;
-    return numberIn(it.screen.middleOf("AMP").y(), it.screen.middleOf("LIBRARY").y());
+    const double top = it.screen.middleOf("AMP").y();
+    const double bottom = it.screen.middleOf("LIBRARY").y();
+    return numberIn({PICKER_X - PICKER_TILE / 2, top, PICKER_TILE, bottom - top});
 }
 
 void AmpModel::expectTheScreenShowsWhatTheAmpPlays() {
