@@ -1,5 +1,7 @@
 #include "core/constants.h"
 #include "hub/Hub.h"
+#include "screens/Menus/TitleBar.h"
+#include "screens/ThemeConstants.h"
 #include "tests/support/AppTest.h"
 
 namespace tessary::test {
@@ -83,6 +85,39 @@ TEST_F(MenuPanelApp, TheTabAndTheProfileRowAreMarkedWhileTheAccountNeedsAttentio
     EXPECT_EQ(screen.texts().count("!"), 2);
     hub().dispatchEvent(EVENT_NO_CONFLICTS_REMAINING);
     EXPECT_EQ(screen.texts().count("!"), 0);
+}
+
+class MenuScreensOnEachStage : public AppTest {};
+
+// The screens lie 5 design pixels in, which falls between pixels at the last two of these sizes.
+TEST_F(MenuScreensOnEachStage, EachScreenLiesOnWholePixels) {
+    struct Case {
+        QSize stage;
+        // The top left corner of the icon's box in the screen's header.
+        QPoint headerIcon;
+    };
+    amp.switchOff();
+    for (const Case each :
+         {Case{{640, 1136}, {83, 109}}, {{1080, 1920}, {143, 183}}, {{480, 800}, {59, 81}}}) {
+        SCOPED_TRACE(each.stage.width());
+        stageSize = each.stage;
+        start();
+        screen.openPanel("MENU");
+        for (const QString row : {"ZARN", "TUNER", "HELP"}) {
+            SCOPED_TRACE(row.toStdString());
+            screen.tap(row);
+            clock.advance(400ms);
+
+            // A crisp box: no blend at its corner, inside or out.
+            const QPoint icon = each.headerIcon;
+            EXPECT_EQ(screen.colourAt(icon), TitleBar::ICON_BACKGROUND_COLOUR);
+            EXPECT_EQ(screen.colourAt(icon - QPoint(1, 0)), SETTINGS_MENU_BG_COLOUR);
+            EXPECT_EQ(screen.colourAt(icon - QPoint(0, 1)), SETTINGS_MENU_BG_COLOUR);
+            screen.tap("@fx_close");
+            clock.advance(400ms);
+        }
+        stop();
+    }
 }
 
 } // namespace

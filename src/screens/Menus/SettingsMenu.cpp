@@ -103,7 +103,8 @@ void SettingsMenu::onDisplayHandler() {
 
 void SettingsMenu::openScreen(const QString& rowId) {
     DisplayObject& contents = menuContents();
-    const double xOffset = scaled(SCREEN_X_OFFSET);
+    // On a whole pixel, where the screens' edges and their unscaled details stay crisp.
+    const int xOffset = scaledWhole(SCREEN_X_OFFSET);
     if (rowId == TitleBar::TITLE_ID_CONNECT) {
         _hub.clearAmpsDetected();
         _ampConnectionView = contents.addChild<AmpConnectionView>(contents.size(), _hub, xOffset);

@@ -7,8 +7,6 @@
 #include "screens/ThemeConstants.h"
 #include "screens/views/ScreenFrame.h"
 
-#include <cmath>
-
 namespace tessary {
 namespace {
 
@@ -31,11 +29,10 @@ HelpView::HelpView(QSizeF viewSize, const Hub& hub, double xOffset) {
 
 void HelpView::openTopic(int index) {
     _list->setSelectedIndex(index);
-    // Over this screen, so that the panel's tab beside it stays free to drag. It starts on a whole pixel,
-    // where its dots stay crisp, and reaches past the contents of the open panel to the stage's edge.
+    // Over this screen, so that the panel's tab beside it stays free to drag, and past the contents of the
+    // open panel to the stage's edge.
     DisplayObject& contents = *parentObject();
-    const double left = std::floor(x());
-    Help::loadHelp(contents, _list->dataProvider().at(index), MenuPanel::TAB_STRIPE_OFFSET - left, left);
+    Help::loadHelp(contents, _list->dataProvider().at(index), MenuPanel::TAB_STRIPE_OFFSET - x(), x());
 }
 
 void HelpView::closeButtonTapped() {
