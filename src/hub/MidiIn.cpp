@@ -106,7 +106,7 @@ void MidiIn::activatePatch(int index) {
     if (!presets.inAmpMode())
         return;
     if (presets.editablePatch() && _hub.screen.patchEditor())
-        _hub.queue.requestPatchFromZarn(presets.activePatchIndex());
+        _hub.queue.readNow(presets.activePatchIndex());
     presets.displayActivePatch();
 }
 

@@ -94,6 +94,19 @@ void PatchGetQueue::queuePatchGet(int entry) {
     _patchGetQueue.insert(entry < FIRST_NAMES_ENTRY ? names : _patchGetQueue.end(), entry);
 }
 
+void PatchGetQueue::readNow(int slot) {
+    if (!_hub.connection.isConnectedToAmp() || slot < 0 || slot >= AMP_SLOT_COUNT)
+        return;
+    std::erase(_patchGetQueue, slot);
+    _patchGetQueue.insert(_patchGetQueue.begin(), slot);
+    _headTries = 1;
+    _lastRequestedPatch = slot;
+    _lastRequestDateTime = Clock::now();
+    requestPatchFromZarn(slot);
+    if (!_patchQueueTimer.running())
+        _patchQueueTimer.start(TICK);
+}
+
 void PatchGetQueue::readAround(int slot) {
     for (const int step : {0, 1, -1}) {
         const int neighbour = util::posMod(slot + step, AMP_SLOT_COUNT);

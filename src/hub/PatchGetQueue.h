@@ -27,6 +27,9 @@ public:
     void requestActivePatchFromZarn() { requestPatchFromZarn(ACTIVE_PATCH); }
 
     void queuePatchGet(int entry);
+    // A slot that the app waits for: it goes ahead of the other reads and out at once, and is asked for again
+    // like any other until it is answered.
+    void readNow(int slot);
     // No answer to the reads sent so far will count: those still queued are asked again.
     void answersLost();
     // Queues what is unread of a slot, its neighbours and all the names, and sets the queue going.

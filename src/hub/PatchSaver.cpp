@@ -95,7 +95,7 @@ void PatchSaver::undoEdits(const Patch& editedPatch) {
 }
 
 void PatchSaver::lookUpAmpSlot(int slot) {
-    _hub.queue.requestPatchFromZarn(slot);
+    _hub.queue.readNow(slot);
 }
 
 void PatchSaver::slotDumpApplied(int slot) {
@@ -278,7 +278,7 @@ void PatchSaver::reloadPatch(const Patch& patch) {
         if (_hub.presets.zarnPatches()[slot].get() != &patch)
             return;
         _hub.presets.forgetAmpSlot(slot);
-        return _hub.queue.requestPatchFromZarn(slot);
+        return _hub.queue.readNow(slot);
     }
     const auto loaded = [this](const QueryResult<PatchList>& found) {
         if (found.ok() && found.data.size() == 1)

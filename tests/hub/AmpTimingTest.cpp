@@ -277,6 +277,38 @@ TEST_F(AmpTiming, AChosenSlotIsReadBeforeTheNamesStillToCome) {
     EXPECT_THAT(takeSent(), ElementsAre(hex("C0 28"), sysEx("72 01 28")));
 }
 
+// The read that brings slot 0 back, after its edit was saved into slot 5 or undone, is lost once.
+TEST_F(AmpTiming, ASlotReadBackAfterASaveOrUndoIsAskedAgainWhenItsFirstReadIsLost) {
+    for (const bool undo : {false, true}) {
+        SCOPED_TRACE(undo ? "undo" : "save into slot 5");
+        startOn({});
+        const PatchPtr edited = turnTheGainUpOnTheAmp();
+        amp.faults = {.unansweredSlots = {0}};
+        if (undo) {
+            screen.dialogIsOpen = true;
+            hub->undoEdits(*edited);
+            clock.advance(100ms);
+        } else {
+            ASSERT_THAT(save(edited, 5), ElementsAre(Saved));
+        }
+        amp.faults = {};
+        clock.advance(5s);
+
+        const PatchPtr slot0 = hub->zarnPatches()[0];
+        EXPECT_EQ(slot0->name().trimmed().toStdString(), amp.slot(0).name());
+        ASSERT_TRUE(slot0->isValid());
+        EXPECT_FALSE(slot0->isDirty());
+        EXPECT_EQ(slot0->preAmp()->DeviceParameters[0]->patchParamValue(), 7.1);
+        EXPECT_EQ(hub->activePatchIndex(), undo ? 0 : 5);
+        EXPECT_EQ(screen.mainDials, hub->activePatch()->preAmp());
+        EXPECT_EQ(amp.activeSlot(), undo ? 0 : 5);
+        EXPECT_EQ(hub->activePatch()->preAmp()->DeviceParameters[0]->patchParamValue(), undo ? 7.1 : 10);
+        EXPECT_EQ(amp.activePreset().control(70) == 127, !undo)
+            << "the amp plays the save, or the undone slot";
+        EXPECT_FALSE(hub->activePatch()->isDirty());
+    }
+}
+
 // The reply to a store comes while the app is in the background, and is dropped with everything else.
 TEST_F(AmpTiming, AStoreAnsweredWhileTheAppIsAwayHasItsSlotReadOnTheWayBack) {
     startOn({});
