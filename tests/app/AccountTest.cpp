@@ -95,6 +95,14 @@ protected:
         logIn();
     }
 
+    // The first phone and then the second log in to the one account; the second stays in hand, on PROFILE.
+    void bothPhonesJoin() {
+        for (const QString name : {"First", "Second"}) {
+            pickUp(name);
+            joinAccount();
+        }
+    }
+
     void leaveMenu() {
         closeProfile();
         screen.closePanel();
@@ -203,10 +211,7 @@ class BothPhonesEdit : public Account, public testing::WithParamInterface<std::p
 
 TEST_P(BothPhonesEdit, AndEndWithThePresetThatTheUserChose) {
     const auto& [button, keptName] = GetParam();
-    for (const QString name : {"First", "Second"}) {
-        pickUp(name);
-        joinAccount();
-    }
+    bothPhonesJoin();
     for (const QString name : {"First", "Second"}) {
         pickUp(name);
         editAndSave("From " + name);
@@ -254,10 +259,7 @@ class AnUnsavedEdit : public Account, public testing::WithParamInterface<Arrival
 // Whether the other phone's preset comes with an edits sync or a full one, and whatever its slot.
 TEST_P(AnUnsavedEdit, StaysOnTheScreenWhenAnotherPhonesSaveArrives) {
     const auto& [slot, syncRequired, listed] = GetParam();
-    for (const QString name : {"First", "Second"}) {
-        pickUp(name);
-        joinAccount();
-    }
+    bothPhonesJoin();
     leaveMenu();
     choosePreset(slot);
     editAndSave("From Second");
@@ -297,10 +299,7 @@ class AnUnsavedEditLeftBehind : public Account, public testing::WithParamInterfa
 // For another slot, or for amp mode, while a sync brings what the other phone saved elsewhere.
 TEST_P(AnUnsavedEditLeftBehind, IsThereOnTheReturn) {
     const bool forAmpMode = GetParam();
-    for (const QString name : {"First", "Second"}) {
-        pickUp(name);
-        joinAccount();
-    }
+    bothPhonesJoin();
     leaveMenu();
     choosePreset("05");
     editAndSave("From Second");
@@ -346,10 +345,7 @@ class AnEditOverAnotherPhonesSave : public Account {
 protected:
     void SetUp() override {
         Account::SetUp();
-        for (const QString name : {"First", "Second"}) {
-            pickUp(name);
-            joinAccount();
-        }
+        bothPhonesJoin();
         leaveMenu();
         editAndSave("From Second");
         pickUp("First");
@@ -411,10 +407,7 @@ INSTANTIATE_TEST_SUITE_P(Account, AnEditSavedOverAnotherPhonesSave,
 // Nothing is edited: the save dialog of the first phone's LIBRARY list holds slot 00 as it was read, and
 // stays open while the sync brings the second phone's save of the slot.
 TEST_F(Account, APresetSavedFromADialogOpenAcrossAnotherPhonesSaveIsAConflict) {
-    for (const QString name : {"First", "Second"}) {
-        pickUp(name);
-        joinAccount();
-    }
+    bothPhonesJoin();
     leaveMenu();
     editAndSave("From Second");
     pickUp("First");
@@ -609,10 +602,7 @@ TEST_F(Account, ALogInIsSeenThroughAfterTheScreenHasClosed) {
 }
 
 TEST_F(Account, APhoneThatLoggedOutAndInAgainHearsOfTheOtherPhonesSaves) {
-    for (const QString name : {"First", "Second"}) {
-        pickUp(name);
-        joinAccount();
-    }
+    bothPhonesJoin();
     leaveMenu();
     choosePreset("05");
     editAndSave("From Second");

@@ -55,6 +55,19 @@ protected:
         file.write(contents);
     }
 
+    // The two files that a first start makes anew: none at all, or an empty one.
+    static void noFileOrAnEmptyOne(bool empty) {
+        QFile::remove(Database::filePath());
+        if (empty)
+            writeFile("");
+    }
+
+    // The file is as a first start makes it, with an install identifier other than the "old" one of before.
+    static void expectANewFileWithANewId() {
+        EXPECT_EQ(contentsOfFile(), contentsOfANewFile());
+        EXPECT_NE(SecureLocalSettings::GetTessaryAppId(), "old");
+    }
+
     static void migrate(const std::vector<std::string>& sources) {
         SqlSession session(Database::filePath());
         MigrationManager manager(session);
@@ -124,14 +137,11 @@ TEST_F(DatabaseFile, TheFirstStartMakesAndMigratesItAndRenewsTheInstallId) {
 TEST_F(DatabaseFile, AMissingOrEmptyFileIsMadeWithTheTablesAndRowsThatInstallationsHaveAlwaysHad) {
     for (const bool empty : {false, true}) {
         SCOPED_TRACE(empty ? "an empty file" : "no file");
-        QFile::remove(Database::filePath());
-        if (empty)
-            writeFile("");
+        noFileOrAnEmptyOne(empty);
         SecureLocalSettings::SetTessaryAppId("old");
 
         EXPECT_THAT(start(), ElementsAre("open"));
-        EXPECT_EQ(contentsOfFile(), contentsOfANewFile());
-        EXPECT_NE(SecureLocalSettings::GetTessaryAppId(), "old");
+        expectANewFileWithANewId();
     }
 }
 
@@ -150,9 +160,7 @@ TEST_F(DatabaseFile, AnEmptyFileThatAnEarlierStartMigratedAsFarAsItCouldIsMadeAn
 TEST_F(DatabaseFile, AStaleLogOfAnotherProgramIsNotPlayedIntoANewFile) {
     for (const bool empty : {false, true}) {
         SCOPED_TRACE(empty ? "an empty file" : "no file");
-        QFile::remove(Database::filePath());
-        if (empty)
-            writeFile("");
+        noFileOrAnEmptyOne(empty);
         leaveAnotherProgramsLog();
 
         EXPECT_THAT(start(), ElementsAre("open"));
@@ -225,24 +233,20 @@ TEST_F(DatabaseFile, AFileWithoutTheCatalogueIsKeptWhenItHoldsAnythingOfTheUsers
     sql("CREATE TABLE notes (note TEXT)");
     sql("INSERT INTO notes VALUES ('a note of another program')");
     EXPECT_THAT(start(), ElementsAre("open"));
-    EXPECT_EQ(contentsOfFile(), contentsOfANewFile());
-    EXPECT_NE(SecureLocalSettings::GetTessaryAppId(), "old");
+    expectANewFileWithANewId();
 }
 
 TEST_F(DatabaseFile, AFirstStartKilledAsItStoresTheInstallIdLeavesTheNextToMakeTheFile) {
     for (const bool empty : {false, true}) {
         SCOPED_TRACE(empty ? "an empty file" : "no file");
-        QFile::remove(Database::filePath());
-        if (empty)
-            writeFile("");
+        noFileOrAnEmptyOne(empty);
         SecureLocalSettings::SetTessaryAppId("old");
         secrets.killAtNextWrite = true;
         EXPECT_THROW(start(), KilledWhileStoringTheInstallId);
         EXPECT_EQ(QFileInfo(Database::filePath()).size(), 0);
 
         EXPECT_THAT(start(), ElementsAre("open"));
-        EXPECT_EQ(contentsOfFile(), contentsOfANewFile());
-        EXPECT_NE(SecureLocalSettings::GetTessaryAppId(), "old");
+        expectANewFileWithANewId();
     }
 }
 
