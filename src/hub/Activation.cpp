@@ -38,10 +38,11 @@ void Activation::applicationActivateHandler() {
         else
             reconnect();
     } else {
-        // Whatever the amp answered meanwhile was dropped.
+        // Whatever the amp said meanwhile was dropped: its answers, and anything that it was given to play.
+        _hub.changes.presetLoaded();
         _hub.saver.answersLost();
         _hub.queue.answersLost();
-        _hub.queue.requestActivePatchFromZarn();
+        _hub.queue.readNow(PatchGetQueue::ACTIVE_PATCH);
     }
     _hub.account.startServerSyncTest();
 }

@@ -27,51 +27,56 @@ void PatchGetQueue::requestPatchFromZarn(int entry) {
                           : entry < FIRST_NAMES_ENTRY
                               ? MidiUtil::BuildSysExForGetPatch(entry)
                               : MidiUtil::BuildSysExForGet3PatchNames(entry - FIRST_NAMES_ENTRY);
-    if (entry < FIRST_NAMES_ENTRY)
-        copySent(_awaited[entry], entry);
+    requestSent(entry);
     _hub.midiOut.sendMidiMsgByteArray(request, true);
 }
 
-// A slot's dump tells what the slot stores, which only a store changes. The active preset's tells what the
-// amp plays, which a change of slot or a preset sent whole replaces; edits change it too, but they are
-// control changes, which can be applied again over it.
+// A slot's dump and its name tell what the slot stores, which only a store changes. The active preset's tells
+// what the amp plays, which a change of slot or a preset sent whole replaces; edits change it too, but they
+// are control changes, which can be applied again over it.
 bool PatchGetQueue::changedSince(int entry, AmpChanges::Mark mark) const {
-    return entry == ACTIVE_PATCH ? _hub.changes.loadedSince(mark) : _hub.changes.storedSince(entry, mark);
-}
-
-// A copy sent while earlier ones are out is the same read, unless what it tells of has changed since the read
-// first went out: then it is a read of its own, and the copies before it are outdated.
-void PatchGetQueue::copySent(Read& read, int entry) {
-    if (read.copiesOut > 0 && changedSince(entry, read.askedAt)) {
-        read.outdatedCopies += read.copiesOut;
-        read.copiesOut = 0;
+    if (entry == ACTIVE_PATCH)
+        return _hub.changes.loadedSince(mark);
+    if (entry < FIRST_NAMES_ENTRY)
+        return _hub.changes.storedSince(entry, mark);
+    const int first = entry - FIRST_NAMES_ENTRY;
+    for (int slot = first; slot < first + NAMES_PER_REQUEST; ++slot) {
+        if (_hub.changes.storedSince(slot, mark))
+            return true;
     }
-    if (read.copiesOut == 0)
-        read.askedAt = _hub.changes.now();
-    ++read.copiesOut;
+    return false;
 }
 
-// The amp answers each copy of a read, and the answers carry nothing that tells them apart. So answers are
-// counted against the copies: those of the outdated copies come first.
+void PatchGetQueue::requestSent(int entry) {
+    Read& read = _reads[entry];
+    read.requests.push_back({Clock::now(), _hub.changes.now()});
+    read.answered = false;
+}
+
 PatchGetQueue::Answer PatchGetQueue::takeAnswer(int entry) {
     using enum Answer::Verdict;
-    const auto found = _awaited.find(entry);
-    if (found == _awaited.end())
+    const auto found = _reads.find(entry);
+    if (found == _reads.end())
         return {Unasked};
     Read& read = found->second;
-    if (read.outdatedCopies > 0) {
-        --read.outdatedCopies;
-        return {Outdated, read.askedAt};
+    while (!read.requests.empty() && Clock::now() - read.requests.front().sentAt > ANSWER_WINDOW)
+        read.requests.pop_front();
+    if (read.requests.empty()) {
+        _reads.erase(found);
+        return {Unasked};
     }
+    if (read.answered)
+        return {Unasked};
+    const AmpChanges::Mark askedAt = read.requests.front().mark;
+    if (changedSince(entry, askedAt))
+        return {Outdated, askedAt};
+    read.answered = true;
     remove(entry);
-    const Answer answer{changedSince(entry, read.askedAt) ? Outdated : Counts, read.askedAt};
-    if (--read.copiesOut <= 0)
-        _awaited.erase(found);
-    return answer;
+    return {Counts, askedAt};
 }
 
+// The reads go on where they were; the requests already out may still be answered, and are weighed as any.
 void PatchGetQueue::answersLost() {
-    _awaited.clear();
     _lastRequestedPatch.reset();
     if (processPatchGetQueue())
         return;
@@ -94,15 +99,15 @@ void PatchGetQueue::queuePatchGet(int entry) {
     _patchGetQueue.insert(entry < FIRST_NAMES_ENTRY ? names : _patchGetQueue.end(), entry);
 }
 
-void PatchGetQueue::readNow(int slot) {
-    if (!_hub.connection.isConnectedToAmp() || slot < 0 || slot >= AMP_SLOT_COUNT)
+void PatchGetQueue::readNow(int entry) {
+    if (!_hub.connection.isConnectedToAmp() || entry < ACTIVE_PATCH || entry >= AMP_SLOT_COUNT)
         return;
-    std::erase(_patchGetQueue, slot);
-    _patchGetQueue.insert(_patchGetQueue.begin(), slot);
+    std::erase(_patchGetQueue, entry);
+    _patchGetQueue.insert(_patchGetQueue.begin(), entry);
     _headTries = 1;
-    _lastRequestedPatch = slot;
+    _lastRequestedPatch = entry;
     _lastRequestDateTime = Clock::now();
-    requestPatchFromZarn(slot);
+    requestPatchFromZarn(entry);
     if (!_patchQueueTimer.running())
         _patchQueueTimer.start(TICK);
 }

@@ -1,12 +1,13 @@
 // The reads that the app has yet to get from the amp. One is asked for at a time, again and again, until its
 // reply takes it out; one that is not answered after a few tries waits behind the others, and a disconnection
-// leaves them all waiting. Whether an answer counts is decided here, where each read is known from when it
-// first went out.
+// leaves them all waiting. Whether an answer counts is decided here, where each request that went out is
+// known, with what had changed on the amp by then.
 #pragma once
 
 #include "hub/AmpChanges.h"
 #include "platform/time/Timer.h"
 
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -19,18 +20,20 @@ public:
     // An entry is a slot, or one of these.
     static constexpr int ACTIVE_PATCH = -1;
     static constexpr int namesFrom(int slot) { return FIRST_NAMES_ENTRY + slot; }
+    // How long after a request the amp's answer to it may still come: the slowest amps answer 2.5 s late,
+    // some with up to a second more, and some repeat their answers 1.5 s later.
+    static constexpr Duration ANSWER_WINDOW = 6s;
 
     explicit PatchGetQueue(HubParts& hub) : _hub(hub) {}
 
     // At once, past the queue, if an amp is connected.
     void requestPatchFromZarn(int entry);
-    void requestActivePatchFromZarn() { requestPatchFromZarn(ACTIVE_PATCH); }
 
     void queuePatchGet(int entry);
-    // A slot that the app waits for: it goes ahead of the other reads and out at once, and is asked for again
-    // like any other until it is answered.
-    void readNow(int slot);
-    // No answer to the reads sent so far will count: those still queued are asked again.
+    // A slot, or the active preset, that the app waits for: it goes ahead of the other reads and out at once,
+    // and is asked for again like any other until it is answered.
+    void readNow(int entry);
+    // The answers that came meanwhile were dropped: the reads still queued are asked again.
     void answersLost();
     // Queues what is unread of a slot, its neighbours and all the names, and sets the queue going.
     void readAround(int slot);
@@ -39,20 +42,22 @@ public:
 
     // False when the entry was not queued.
     bool remove(int entry);
-    // What a dump of a slot, or of the active preset, is worth. It takes its read out of the queue, unless it
-    // answers a copy that went out before the read was asked anew.
+    // What an answer to a read of a slot, of the active preset or of names is worth. The amp's answers carry
+    // nothing that tells which request they answer, and may come late, out of order or twice: so an answer
+    // may be that of any request for the entry still young enough to be answered, and counts only if it would
+    // count for the oldest of them. One that counts takes its read out of the queue.
     struct Answer {
         enum class Verdict {
             // It tells what the slot stores, or what the amp plays, as it is.
             Counts,
-            // It went out before a store into that slot, or before the amp was given another preset to play,
-            // which the app itself has made and knows.
+            // It may have been asked for before a store into that slot, or before the amp was given something
+            // else to play, which the app knows of. Then the read stays queued, to be asked again.
             Outdated,
-            // No read awaits it: it may be a late copy of any earlier answer.
+            // No read awaits it: it may be a late copy of any earlier answer, and changes nothing.
             Unasked,
         };
         Verdict verdict;
-        // When its read first went out; the edits since are missing from it.
+        // When the oldest request that it may answer went out; the edits since may be missing from it.
         AmpChanges::Mark askedAt = 0;
     };
     Answer takeAnswer(int entry);
@@ -67,24 +72,27 @@ public:
 private:
     static constexpr int FIRST_NAMES_ENTRY = 100;
 
-    // The copies of a read of a preset that have gone out and not been answered, and when the first of them
-    // went out.
+    struct Request {
+        TimePoint sentAt;
+        AmpChanges::Mark mark;
+    };
+    // The requests for an entry that may still be answered, oldest first, and whether one of their answers
+    // has been taken since the last of them.
     struct Read {
-        AmpChanges::Mark askedAt = 0;
-        int copiesOut = 0;
-        int outdatedCopies = 0;
+        std::deque<Request> requests;
+        bool answered = false;
     };
 
     bool changedSince(int entry, AmpChanges::Mark mark) const;
-    void copySent(Read& read, int entry);
+    void requestSent(int entry);
     void queueUnreadNames();
     bool headWasJustRequested() const;
     void handlePatchQueueTimerEvent();
 
     HubParts& _hub;
     std::vector<int> _patchGetQueue;
-    // The reads of presets sent and not answered, in the queue or past it.
-    std::map<int, Read> _awaited;
+    // By entry, in the queue or past it.
+    std::map<int, Read> _reads;
     // How often the head has been asked for in a row.
     int _headTries = 0;
     std::optional<int> _lastRequestedPatch;

@@ -55,7 +55,8 @@ void SysExReplies::namesReceived(ByteSpan reply, int count) {
         return;
     // The app asks for names three at a time, so such a reply that is not awaited is a repeat.
     const bool isAnswer = count == 3;
-    if (isAnswer && !_hub.queue.remove(PatchGetQueue::namesFrom(first)))
+    if (isAnswer && _hub.queue.takeAnswer(PatchGetQueue::namesFrom(first)).verdict !=
+                        PatchGetQueue::Answer::Verdict::Counts)
         return;
     for (int i = 0; i < count; ++i) {
         _hub.presets.zarnPatches()[first + i]->setName(
