@@ -84,8 +84,10 @@ void PatchSaver::undoEdits(const Patch& editedPatch) {
         reloadPatch(editedPatch);
     } else if (_hub.presets.inAmpMode()) {
         _slotBeingUndone = editedPatch.number();
-        // The amp is to play what the slot stores again: the edits made so far count no more.
-        _hub.changes.slotLoaded();
+        // If the amp plays the slot, it is to play what the slot stores again: the edits made so far count no
+        // more. The amp may have gone to another slot under the dialog, whose edits stay.
+        if (editedPatch.number() == _hub.presets.activePatchIndex())
+            _hub.changes.slotLoaded();
         reloadPatch(editedPatch);
     } else {
         // The amp has gone. The slot is read afresh when it is back.
@@ -103,7 +105,8 @@ void PatchSaver::slotDumpApplied(int slot) {
         return;
     _slotBeingUndone.reset();
     completeUndo();
-    _hub.midiOut.sendPatch(_hub.presets.activePatch());
+    if (slot == _hub.presets.activePatchIndex())
+        _hub.midiOut.sendPatch(_hub.presets.activePatch());
 }
 
 void PatchSaver::completeUndo() {
@@ -112,10 +115,31 @@ void PatchSaver::completeUndo() {
         dialog->reloadPatchFromAmpHandler();
 }
 
-// The amp answers its stores in the order they were sent.
+// The amp answers its stores in the order they were sent. Of a held reply and one that says otherwise, the
+// held one was the copy; two that agree settle the store either way.
 void PatchSaver::ampAnsweredStore(bool stored) {
     if (_ampStores.empty())
         return;
+    const bool heldOne = std::exchange(_heldStoreReply, {}).has_value();
+    _heldStoreReplyTimer.stop();
+    const bool mayBeACopy = _lastStoreReply && _lastStoreReply->stored == stored &&
+                            Clock::now() - _lastStoreReply->takenAt < PatchGetQueue::ANSWER_WINDOW;
+    if (!heldOne && mayBeACopy) {
+        _heldStoreReply = stored;
+        _heldStoreReplyTimer.startOnce(_lastStoreReply->takenAt + PatchGetQueue::ANSWER_WINDOW -
+                                       Clock::now());
+        return;
+    }
+    takeStoreReply(stored);
+}
+
+void PatchSaver::takeHeldStoreReply() {
+    if (const std::optional<bool> held = std::exchange(_heldStoreReply, {}); held && !_ampStores.empty())
+        takeStoreReply(*held);
+}
+
+void PatchSaver::takeStoreReply(bool stored) {
+    _lastStoreReply = {stored, Clock::now()};
     const AmpStore store = std::move(_ampStores.front());
     _ampStores.pop_front();
     if (!stored)
@@ -127,6 +151,8 @@ void PatchSaver::ampAnsweredStore(bool stored) {
 }
 
 void PatchSaver::answersLost() {
+    _heldStoreReply.reset();
+    _heldStoreReplyTimer.stop();
     for (const AmpStore& store : std::exchange(_ampStores, {}))
         _hub.queue.queuePatchGet(store.slot);
     _readBacksAfterStores.clear();
@@ -142,19 +168,21 @@ void PatchSaver::saveToAmp(const SaveRequest& request) {
     copy->setName(request.title.leftJustified(PATCH_NAME_LENGTH, ' ', true));
     copy->ResetSavedDataFromCurrent();
     Presets& presets = _hub.presets;
-    _ampStores.push_back({slot, copy, presets.zarnPatches()[slot], request.editedPatch,
-                          presets.activePatchIndex(), request.librarySlot.has_value()});
+    const PatchPtr earlier = presets.zarnPatches()[slot];
     presets.replacePatch(PatchMode::ZARN, slot, copy);
     // The slot needs reading no more: what it stores now is known.
     _hub.queue.remove(slot);
     _hub.changes.stored(slot);
     _hub.changes.presetLoaded();
+    _ampStores.push_back({slot, copy, earlier, request.editedPatch, presets.activePatchIndex(),
+                          request.librarySlot.has_value(), _hub.changes.now()});
     _hub.storage.deviceDAO()->savePatch(copy, {}, false, PatchMode::ZARN);
 }
 
-// The amp's slot holds what it held, so the app's does too. The edits stay where the guitarist made them,
-// with SAVE to try again, and go to the amp once more: the save's program change, or in library mode its
-// read-back, took them off it.
+// The amp's slot holds what it held, so the app's does too; if the amp plays it and the app had not read it,
+// it is read. The edits stay where the guitarist made them, with SAVE to try again, and go to the amp once
+// more: the save's program change, or in library mode its read-back, took them off it. If the amp went on
+// playing the slot, it plays what the slot stores with the edits made since the save.
 void PatchSaver::ampRefusedStore(const AmpStore& store) {
     util::ShowAlert("There was an error sending the preset to ZARN.", "Error");
     Presets& presets = _hub.presets;
@@ -163,27 +191,36 @@ void PatchSaver::ampRefusedStore(const AmpStore& store) {
         presets.replacePatch(PatchMode::ZARN, store.slot, store.earlier);
     // A library preset saved in the library too comes back from it with the edits.
     if (!store.alsoInLibrary || !store.editedPatch->isLibraryPatch())
-        keepEdits(store.editedPatch, store.alsoInLibrary);
-    if (activeBefore == store.copy && presets.activePatchIndex() != store.earlierActiveIndex) {
+        keepEdits(store);
+    const bool wentBack =
+        activeBefore == store.copy && presets.activePatchIndex() != store.earlierActiveIndex;
+    if (wentBack) {
         presets.setActivePatchIndex(store.earlierActiveIndex);
         _hub.midiOut.sendProgramChange(store.earlierActiveIndex);
     }
     const PatchPtr active = presets.activePatch();
-    if (active && active->isDirty())
-        _hub.midiOut.sendPatch(active);
     if (active != activeBefore)
         presets.displayActivePatch();
+    if (active && active->isDirty())
+        _hub.midiOut.sendPatch(active);
+    else if (active && !active->isValid())
+        _hub.queue.readAround(presets.activePatchIndex());
+    else if (activeBefore == store.copy && !wentBack)
+        _hub.midiIn.applyAgain(_hub.changes.editsSinceLoad());
 }
 
 // The save's read-back is called off, or, if it is under way, the edits go back where they were: what the
-// slot stores stays under them. A save to the library too may not have come to its read-back yet.
-void PatchSaver::keepEdits(const PatchPtr& editedPatch, bool alsoInLibrary) {
-    if (std::erase(_readBacksAfterStores, editedPatch) == 0 && alsoInLibrary)
+// slot stores stays under them. A save to the library too may not have come to its read-back yet. Edits of an
+// amp slot that has been saved to since have had their turn.
+void PatchSaver::keepEdits(const AmpStore& store) {
+    const PatchPtr& editedPatch = store.editedPatch;
+    if (std::erase(_readBacksAfterStores, editedPatch) == 0 && store.alsoInLibrary)
         _editsKept.push_back(editedPatch);
     Presets& presets = _hub.presets;
     if (!editedPatch->isLibraryPatch()) {
-        if (presets.zarnPatches()[editedPatch->number()] != editedPatch)
-            presets.replacePatch(PatchMode::ZARN, editedPatch->number(), editedPatch);
+        const int slot = editedPatch->number();
+        if (presets.zarnPatches()[slot] != editedPatch && !_hub.changes.storedSince(slot, store.sentAt))
+            presets.replacePatch(PatchMode::ZARN, slot, editedPatch);
         return;
     }
     const std::optional<int> index = positionOf(presets.tessaryPatches(), editedPatch->id, &Patch::id);

@@ -1,7 +1,9 @@
 // What the save dialog's SAVE and UNDO do to the lists, the amp and the database.
 #pragma once
 
+#include "hub/AmpChanges.h"
 #include "hub/PatchSave.h"
+#include "platform/time/Timer.h"
 
 #include <deque>
 
@@ -24,7 +26,9 @@ public:
     // The dump is in the list: it completes an undo of that slot.
     void slotDumpApplied(int slot);
     // What the amp said to the oldest store that it has not answered yet. A reply that no store awaits
-    // changes nothing.
+    // changes nothing. The replies carry nothing that tells which store they answer, and an amp may repeat
+    // one: so a reply that says what one taken a moment ago said waits until that one's copies can have come
+    // and gone. A reply that says otherwise can't be such a copy, and is taken at once.
     void ampAnsweredStore(bool stored);
     // The amp's answers to the stores so far were dropped: their slots are read again, and the edits stay.
     void answersLost();
@@ -38,6 +42,8 @@ private:
         PatchPtr editedPatch;
         int earlierActiveIndex;
         bool alsoInLibrary;
+        // Once it had been sent.
+        AmpChanges::Mark sentAt;
     };
 
     void saveToAmp(const SaveRequest& request);
@@ -49,13 +55,22 @@ private:
     void reloadPatch(const Patch& patch);
     void libraryPatchReloaded(const PatchPtr& patch);
     void completeUndo();
+    void takeStoreReply(bool stored);
+    void takeHeldStoreReply();
     void ampRefusedStore(const AmpStore& store);
-    void keepEdits(const PatchPtr& editedPatch, bool alsoInLibrary);
+    void keepEdits(const AmpStore& store);
 
     HubParts& _hub;
     // Each is there until the amp has answered.
     std::optional<int> _slotBeingUndone;
     std::deque<AmpStore> _ampStores;
+    struct StoreReply {
+        bool stored;
+        TimePoint takenAt;
+    };
+    std::optional<StoreReply> _lastStoreReply;
+    std::optional<bool> _heldStoreReply;
+    Timer _heldStoreReplyTimer{this, &PatchSaver::takeHeldStoreReply};
     // Edited presets that are read back once the amp has answered every store; a refusal keeps their edits
     // instead.
     PatchList _readBacksAfterStores;
