@@ -328,5 +328,153 @@ TEST_F(AmpTiming, AStoreAnsweredWhileTheAppIsAwayHasItsSlotReadOnTheWayBack) {
               amp.activePreset().control(70) == 127);
 }
 
+// The amp changes to slot 5 while the app is away a second time, and the answer to the read made on the first
+// return, which still shows slot 0, comes after the second.
+TEST_F(AmpTiming, AnAnswerAskedForBeforeTheAppWentAwayAgainDoesNotCountOnTheReturn) {
+    startOn({});
+    amp.faults = {.replyDelay = 1300ms, .repeatsAfter = 1500ms};
+    runtime.deactivate();
+    runtime.activate();
+    clock.advance(600ms);
+    runtime.deactivate();
+    amp.send(hex("C0 05"));
+    clock.advance(100ms);
+    runtime.activate();
+    clock.advance(20s);
+
+    EXPECT_EQ(amp.activeSlot(), 5);
+    EXPECT_EQ(hub->activePatchIndex(), 5);
+    EXPECT_EQ(screen.mainDials, hub->activePatch()->preAmp());
+    EXPECT_FALSE(hub->activePatch()->isDirty());
+}
+
+// The names of slots 0 to 2 are on their way when slot 1 is saved into.
+TEST_F(AmpTiming, ANameAskedForBeforeASaveIntoItsSlotDoesNotRenameIt) {
+    startOn({.replyDelay = 2s}, false);
+    waitUntilAsked(sysEx("72 08 00"));
+    ASSERT_THAT(save(hub->activePatch(), 1), ElementsAre(Saved));
+    clock.advance(90s);
+
+    EXPECT_EQ(amp.slot(1).name(), "Louder");
+    EXPECT_EQ(hub->zarnPatches()[1]->name().trimmed(), "Louder");
+    EXPECT_EQ(unnamedSlots(), 0);
+}
+
+// Under the open dialog the amp goes to slot 30, which the app has not read yet, and the edit of slot 0 is
+// saved there; the amp refuses it.
+TEST_F(AmpTiming, AfterARefusedStoreIntoTheUnreadSlotThatTheAmpPlaysTheSlotIsRead) {
+    startOn({});
+    const PatchPtr edited = turnTheGainUpOnTheAmp();
+    amp.faults = {.replyDelay = 300ms, .refusesStores = true};
+    screen.dialogIsOpen = true;
+    amp.send(hex("C0 1E"));
+    clock.advance(50ms);
+    save(edited, 30);
+    hub->saveDialogClosed();
+    amp.faults.refusesStores = false;
+    clock.advance(10s);
+
+    EXPECT_EQ(hub->activePatchIndex(), 30);
+    ASSERT_TRUE(hub->activePatch()->isValid());
+    EXPECT_EQ(gain().patchParamValue(), 8.1);
+    EXPECT_FALSE(hub->activePatch()->isDirty());
+    EXPECT_EQ(screen.mainDials, hub->activePatch()->preAmp());
+    EXPECT_EQ(amp.activePreset(), amp.slot(30));
+}
+
+// The amp went to slot 1 under the dialog, and the edit of slot 0 was saved there; the bass is turned down on
+// the amp before its refusal comes.
+TEST_F(AmpTiming, AnEditMadeAfterARefusedStoreStaysOnTheSlotThatTheAmpPlays) {
+    startOn({});
+    const PatchPtr edited = turnTheGainUpOnTheAmp();
+    screen.dialogIsOpen = true;
+    amp.send(hex("C0 01"));
+    clock.settle();
+    amp.faults = {.replyDelay = 500ms, .refusesStores = true};
+    save(edited, 1);
+    hub->saveDialogClosed();
+    amp.send(hex("B0 47 00"));
+    clock.advance(5s);
+
+    EXPECT_EQ(hub->activePatchIndex(), 1);
+    EXPECT_EQ(amp.activePreset().control(71), 0);
+    EXPECT_EQ(parameter(PRE_AMP_STAGE, "Bass").patchParamValue(), 0);
+    EXPECT_EQ(gain().patchParamValue() == 10, amp.activePreset().control(70) == 127);
+    EXPECT_TRUE(hub->activePatch()->isDirty());
+    EXPECT_EQ(screen.mainDials, hub->activePatch()->preAmp());
+}
+
+// Slot 0 is saved twice, and the amp's refusal of the first comes after the second has been stored.
+TEST_F(AmpTiming, ALateRefusalDoesNotUndoALaterSaveIntoTheSlot) {
+    startOn({});
+    amp.faults = {.replyDelay = 2s, .refusesStores = true};
+    save(turnTheGainUpOnTheAmp(), 0);
+    clock.advance(300ms);
+    amp.faults.refusesStores = false;
+    amp.send(hex("B0 47 00"));
+    clock.settle();
+    const PatchPtr again = hub->activePatch();
+    ASSERT_TRUE(again->isDirty());
+    save(again, 0);
+    clock.advance(10s);
+
+    EXPECT_EQ(amp.slot(0).control(71), 0);
+    EXPECT_EQ(hub->activePatch(), hub->zarnPatches()[0]);
+    EXPECT_FALSE(hub->activePatch()->isDirty());
+    EXPECT_EQ(parameter(PRE_AMP_STAGE, "Bass").patchParamValue(), 0);
+    EXPECT_EQ(screen.mainDials, hub->activePatch()->preAmp());
+}
+
+// Under the dialog for slot 0 the amp goes to slot 30, not read yet, its gain is turned down there, and then
+// slot 0's edits are undone.
+TEST_F(AmpTiming, UndoingASlotThatTheAmpHasLeftKeepsTheEditsOfTheOneItPlays) {
+    startOn({});
+    const PatchPtr edited = turnTheGainUpOnTheAmp();
+    amp.faults = {.replyDelay = 500ms};
+    screen.dialogIsOpen = true;
+    amp.send(hex("C0 1E"));
+    clock.advance(50ms);
+    amp.send(hex("B0 46 00"));
+    clock.advance(50ms);
+    hub->undoEdits(*edited);
+    clock.advance(5s);
+    screen.dialogIsOpen = false;
+    hub->saveDialogClosed();
+    clock.advance(5s);
+
+    EXPECT_EQ(hub->activePatchIndex(), 30);
+    EXPECT_EQ(amp.activePreset().control(70), 0);
+    EXPECT_EQ(gain().patchParamValue(), 0);
+    EXPECT_TRUE(hub->activePatch()->isDirty());
+    EXPECT_FALSE(hub->zarnPatches()[0]->isDirty());
+}
+
+// The amp repeats each reply 1.5 s later, and the second save comes just before the repeat of the first's
+// reply, which says the other thing.
+TEST_F(AmpTiming, ARepeatedStoreReplyIsNotTakenForTheNextStoresReply) {
+    for (const bool firstRefused : {true, false}) {
+        SCOPED_TRACE(firstRefused ? "refused, then stored" : "stored, then refused");
+        startOn({});
+        amp.faults = {.replyDelay = 200ms, .repeatsAfter = 1500ms, .refusesStores = firstRefused};
+        save(turnTheGainUpOnTheAmp(), 5);
+        clock.advance(1600ms);
+        amp.faults.refusesStores = !firstRefused;
+        alerts.open.clear();
+        amp.send(hex("B0 47 00"));
+        clock.settle();
+        const PatchPtr again = hub->activePatch();
+        ASSERT_TRUE(again->isDirty());
+        save(again, 5);
+        clock.advance(10s);
+
+        EXPECT_EQ(alerts.texts().size(), firstRefused ? 0 : 1);
+        EXPECT_EQ(hub->activePatch()->isDirty(), firstRefused ? false : true);
+        EXPECT_EQ(amp.slot(5).control(71) == 0, firstRefused);
+        EXPECT_EQ(hub->zarnPatches()[5]->name().trimmed().toStdString(), amp.slot(5).name());
+        EXPECT_EQ(parameter(PRE_AMP_STAGE, "Bass").patchParamValue(), 0);
+        EXPECT_EQ(amp.activePreset().control(71), 0);
+    }
+}
+
 } // namespace
 } // namespace tessary::test
