@@ -396,9 +396,11 @@ TEST_P(AmpModel, TheScreenShowsWhatTheAmpPlaysWhateverItsTiming) {
 // The suite's seeds, and with SOAK_SEED the soak's own, which is 0 here. Before the app weighed each answer
 // against what had changed since its request, seed 1 lost a save into another slot to a late look-up, 5 went
 // back to the slot before a swipe, 6 never read the slot it was on, 9 showed an edit that the amp no longer
-// played, and 22 lost SAVE on the return from the background.
+// played, and 22 lost SAVE on the return from the background. Before it weighed an answer against every
+// request that it may answer, 266 went back to a slot after two returns from the background; before a refused
+// store and UNDO kept what the amp plays since, 73 lost SAVE, 274 a save and 408 an edit of the amp's own.
 std::vector<int> seedsToPlay() {
-    std::vector<int> seeds{1, 2, 5, 6, 9, 22};
+    std::vector<int> seeds{1, 2, 5, 6, 9, 22, 73, 266, 274, 408};
     if (qEnvironmentVariableIsSet("SOAK_SEED"))
         seeds.push_back(0);
     return seeds;
