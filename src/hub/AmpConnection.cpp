@@ -129,6 +129,8 @@ void AmpConnection::ampDisconnectedWorker(bool fromConnectionFailure) {
     _greetingTimer.stop();
     _connectedAmp.reset();
     _connectedAmpInfo.reset();
+    // No reply to a store sent before can come any more, nor may a later store's reply be taken for it.
+    _hub.saver.answersLost();
     if (!_hub.activation.isRendering())
         return;
     _hub.events.dispatchEvent(fromConnectionFailure ? EVENT_AMP_CONNECTION_FAILED : EVENT_AMP_DISCONNECTED);

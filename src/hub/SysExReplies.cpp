@@ -53,14 +53,17 @@ void SysExReplies::namesReceived(ByteSpan reply, int count) {
     const int first = MidiUtil::byteAt(reply, COM_MIDI_SysExOffset_PresetNumber);
     if (reply.size() <= offsetOf(count) || first + count > AMP_SLOT_COUNT)
         return;
-    // The app asks for names three at a time, so such a reply that is not awaited is a repeat.
+    // The app asks for names three at a time, so such a reply that is not awaited is a repeat. Other replies
+    // are asked for by nobody, and name only the slots whose names the app does not know.
     const bool isAnswer = count == 3;
     if (isAnswer && _hub.queue.takeAnswer(PatchGetQueue::namesFrom(first)).verdict !=
                         PatchGetQueue::Answer::Verdict::Counts)
         return;
     for (int i = 0; i < count; ++i) {
-        _hub.presets.zarnPatches()[first + i]->setName(
-            *util::StringFromBytes(reply, offsetOf(i), PATCH_NAME_LENGTH));
+        const PatchPtr& slot = _hub.presets.zarnPatches()[first + i];
+        if (!isAnswer && slot->name() != UNSYNCED_PATCH_NAME)
+            continue;
+        slot->setName(*util::StringFromBytes(reply, offsetOf(i), PATCH_NAME_LENGTH));
         if (!isAnswer)
             _hub.queue.remove(PatchGetQueue::namesFrom(first + i));
     }

@@ -1,3 +1,4 @@
+#include "core/sysExOffsets.h"
 #include "tests/support/HubTest.h"
 
 namespace tessary::test {
@@ -474,6 +475,39 @@ TEST_F(AmpTiming, ARepeatedStoreReplyIsNotTakenForTheNextStoresReply) {
         EXPECT_EQ(parameter(PRE_AMP_STAGE, "Bass").patchParamValue(), 0);
         EXPECT_EQ(amp.activePreset().control(71), 0);
     }
+}
+
+// Slot 1 has been saved into, and then the amp sends the names of the first nine slots, as they were before.
+TEST_F(AmpTiming, NamesThatNobodyAskedForDoNotRenameASlotWhoseNameIsKnown) {
+    startOn({});
+    ASSERT_THAT(save(hub->activePatch(), 1), ElementsAre(Saved));
+    QByteArray names;
+    for (int slot = 0; slot < 9; ++slot)
+        names += QByteArray("Old Name").leftJustified(PATCH_NAME_LENGTH, ' ').toHex(' ') + ' ';
+    midiArrives(sysEx("72 06 00 " + names.trimmed()));
+
+    EXPECT_EQ(hub->zarnPatches()[1]->name().trimmed(), "Louder");
+    EXPECT_EQ(hub->zarnPatches()[2]->name().trimmed().toStdString(), amp.slot(2).name());
+}
+
+// The amp goes away before it has answered a store into slot 5, and when it is back it refuses one into 7.
+TEST_F(AmpTiming, AStoreUnansweredWhenTheAmpWentAwayDoesNotTakeTheReplyToTheNextOne) {
+    startOn({});
+    amp.faults.silent = true;
+    save(turnTheGainUpOnTheAmp(), 5);
+    amp.switchOff();
+    clock.advance(1s);
+    amp.faults = {.refusesStores = true};
+    amp.switchOn();
+    clock.advance(15s);
+    ASSERT_EQ(hub->patchMode(), PatchMode::ZARN);
+    alerts.open.clear();
+    save(turnTheGainUpOnTheAmp(), 7);
+    clock.advance(5s);
+
+    EXPECT_THAT(alerts.texts(), ElementsAre("Error: There was an error sending the preset to ZARN."));
+    for (const int slot : {5, 7})
+        EXPECT_EQ(hub->zarnPatches()[slot]->name().trimmed().toStdString(), amp.slot(slot).name()) << slot;
 }
 
 } // namespace
