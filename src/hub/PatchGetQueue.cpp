@@ -47,8 +47,14 @@ bool PatchGetQueue::changedSince(int entry, AmpChanges::Mark mark) const {
     return false;
 }
 
+void PatchGetQueue::Read::forgetTheLapsed() {
+    while (!requests.empty() && Clock::now() - requests.front().sentAt > ANSWER_WINDOW)
+        requests.pop_front();
+}
+
 void PatchGetQueue::requestSent(int entry) {
     Read& read = _reads[entry];
+    read.forgetTheLapsed();
     read.requests.push_back({Clock::now(), _hub.changes.now()});
     read.answered = false;
 }
@@ -59,8 +65,7 @@ PatchGetQueue::Answer PatchGetQueue::takeAnswer(int entry) {
     if (found == _reads.end())
         return {Unasked};
     Read& read = found->second;
-    while (!read.requests.empty() && Clock::now() - read.requests.front().sentAt > ANSWER_WINDOW)
-        read.requests.pop_front();
+    read.forgetTheLapsed();
     if (read.requests.empty()) {
         _reads.erase(found);
         return {Unasked};

@@ -81,6 +81,9 @@ private:
     struct Read {
         std::deque<Request> requests;
         bool answered = false;
+
+        // Those too old to be answered any more.
+        void forgetTheLapsed();
     };
 
     bool changedSince(int entry, AmpChanges::Mark mark) const;

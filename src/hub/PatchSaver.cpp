@@ -115,16 +115,22 @@ void PatchSaver::completeUndo() {
         dialog->reloadPatchFromAmpHandler();
 }
 
-// The amp answers its stores in the order they were sent. Of a held reply and one that says otherwise, the
-// held one was the copy; two that agree settle the store either way.
+// The amp answers its stores in the order they were sent. A held reply and one that says otherwise, with one
+// store waiting, can't both answer it: the held one was the copy. With more waiting, the held one answers the
+// first, and the other goes on as a reply of its own.
 void PatchSaver::ampAnsweredStore(bool stored) {
     if (_ampStores.empty())
         return;
-    const bool heldOne = std::exchange(_heldStoreReply, {}).has_value();
-    _heldStoreReplyTimer.stop();
-    const bool mayBeACopy = _lastStoreReply && _lastStoreReply->stored == stored &&
-                            Clock::now() - _lastStoreReply->takenAt < PatchGetQueue::ANSWER_WINDOW;
-    if (!heldOne && mayBeACopy) {
+    if (const std::optional<bool> held = std::exchange(_heldStoreReply, {})) {
+        _heldStoreReplyTimer.stop();
+        if (*held != stored && _ampStores.size() == 1)
+            return takeStoreReply(stored);
+        takeStoreReply(*held);
+        if (_ampStores.empty())
+            return;
+    }
+    if (_lastStoreReply && _lastStoreReply->stored == stored &&
+        Clock::now() - _lastStoreReply->takenAt < PatchGetQueue::ANSWER_WINDOW) {
         _heldStoreReply = stored;
         _heldStoreReplyTimer.startOnce(_lastStoreReply->takenAt + PatchGetQueue::ANSWER_WINDOW -
                                        Clock::now());

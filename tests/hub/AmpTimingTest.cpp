@@ -477,6 +477,28 @@ TEST_F(AmpTiming, ARepeatedStoreReplyIsNotTakenForTheNextStoresReply) {
     }
 }
 
+// A prompt amp that repeats nothing: three saves into slot 5 within a few seconds, and it refuses the last.
+TEST_F(AmpTiming, StoresInQuickSuccessionEachTakeTheirOwnReply) {
+    startOn({});
+    save(turnTheGainUpOnTheAmp(), 5);
+    for (const char* edit : {"B0 47 00", "B0 48 00"}) {
+        clock.advance(1s);
+        amp.faults.refusesStores = QByteArray(edit) == "B0 48 00";
+        amp.send(hex(edit));
+        clock.settle();
+        save(hub->activePatch(), 5);
+    }
+    clock.advance(10s);
+
+    EXPECT_THAT(alerts.texts(), ElementsAre("Error: There was an error sending the preset to ZARN."));
+    EXPECT_EQ(amp.slot(5).control(71), 0);
+    EXPECT_NE(amp.slot(5).control(72), 0);
+    EXPECT_TRUE(hub->activePatch()->isDirty());
+    EXPECT_EQ(parameter(PRE_AMP_STAGE, "Middle").patchParamValue(), 0);
+    EXPECT_NE(parameter(PRE_AMP_STAGE, "Middle").savedPatchParamValue(), 0);
+    EXPECT_EQ(amp.activePreset().control(72), 0);
+}
+
 // Slot 1 has been saved into, and then the amp sends the names of the first nine slots, as they were before.
 TEST_F(AmpTiming, NamesThatNobodyAskedForDoNotRenameASlotWhoseNameIsKnown) {
     startOn({});
