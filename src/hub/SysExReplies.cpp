@@ -139,14 +139,16 @@ void SysExReplies::saveDialogClosed() {
 }
 
 // What the amp plays. What the slot stores stays under it where the app knows it, so that SAVE shows the
-// difference; otherwise the slot is read. The edits made since the read went out are missing from it, and are
-// applied again; then this is what the amp plays.
+// difference; otherwise the slot is read. A preset whose edits changed a model lacks the saved values of the
+// model before, so it can't tell either. The edits made since the read went out are missing from the answer,
+// and are applied again; then this is what the amp plays.
 void SysExReplies::applyActiveDump(const PatchPtr& played, AmpChanges::Mark askedAt) {
     Presets& presets = _hub.presets;
     const int slot = played->number();
-    const bool slotIsKnown = presets.zarnPatches()[slot]->isValid();
+    const PatchPtr known = presets.zarnPatches()[slot];
+    const bool slotIsKnown = known->isValid() && known->hasItsSavedModels();
     if (slotIsKnown)
-        played->takeSavedDataFrom(*presets.zarnPatches()[slot]);
+        played->takeSavedDataFrom(*known);
     presets.replacePatch(PatchMode::ZARN, slot, played);
     presets.setActivePatchIndex(slot);
     presets.displayActivePatch();

@@ -499,6 +499,26 @@ TEST_F(AmpTiming, StoresInQuickSuccessionEachTakeTheirOwnReply) {
     EXPECT_EQ(amp.activePreset().control(72), 0);
 }
 
+// The pre-amp's model of slot 0 is changed on the amp. While the app is away, the amp goes back to the slot
+// as stored and its gain is turned up there.
+TEST_F(AmpTiming, WhatTheAmpPlaysIsMeasuredAgainstTheSlotWhenTheAppsPresetOfItHasAnotherModel) {
+    startOn({});
+    const int storedModel = hub->activePatch()->preAmp()->id;
+    amp.send(hex("B0 52 03"));
+    clock.settle();
+    ASSERT_NE(hub->activePatch()->preAmp()->id, storedModel);
+    runtime.deactivate();
+    amp.send(hex("C0 00 B0 46 7F"));
+    clock.settle();
+    runtime.activate();
+    clock.advance(5s);
+
+    EXPECT_EQ(hub->activePatch()->preAmp()->id, storedModel);
+    EXPECT_EQ(gain().patchParamValue(), 10);
+    EXPECT_EQ(gain().savedPatchParamValue(), 7.1);
+    EXPECT_TRUE(hub->activePatch()->isDirty());
+}
+
 // Slot 1 has been saved into, and then the amp sends the names of the first nine slots, as they were before.
 TEST_F(AmpTiming, NamesThatNobodyAskedForDoNotRenameASlotWhoseNameIsKnown) {
     startOn({});

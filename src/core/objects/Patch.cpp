@@ -117,6 +117,13 @@ void Patch::setText(QString& field, const QString& text) {
         FirePropertyChangedEvent();
 }
 
+bool Patch::hasItsSavedModels() const {
+    return std::ranges::all_of(stages, [this](const Stage& stage) {
+        const DevicePtr& current = device(stage);
+        return (current ? current->id : 0) == _savedDevices[stage.index].id;
+    });
+}
+
 bool Patch::labelIsDirty() const {
     return _label.number != _savedLabel.number || differ(_label.name, _savedLabel.name) ||
            differ(_label.description, _savedLabel.description) || differ(_label.artist, _savedLabel.artist) ||

@@ -89,6 +89,8 @@ public:
     // show as changes where they differ. A parameter keeps its own saved value where the other has another
     // model in its place.
     void takeSavedDataFrom(const Patch& other);
+    // Each stage has the model that is saved for it, so the saved values of all its parameters are here.
+    bool hasItsSavedModels() const;
 
     void FirePropertyChangedEvent();
     void ForceRefreshEvent() { dispatchEvent(FORCE_REFRESH_EVENT); }
