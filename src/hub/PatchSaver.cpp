@@ -115,10 +115,12 @@ void PatchSaver::completeUndo() {
         dialog->reloadPatchFromAmpHandler();
 }
 
-// The amp answers its stores in the order they were sent. A held reply and one that says otherwise, with one
-// store waiting, can't both answer it: the held one was the copy. With more waiting, the held one answers the
-// first, and the other goes on as a reply of its own.
+// The amp answers its stores in the order they were sent. A reply that no store awaits may still have copies
+// on the way, so it is noted too. A held reply and one that says otherwise, with one store waiting, can't
+// both answer it: the held one was the copy. With more waiting, the held one answers the first, and the other
+// goes on as a reply of its own.
 void PatchSaver::ampAnsweredStore(bool stored) {
+    const std::optional<StoreReply> before = std::exchange(_lastStoreReply, StoreReply{stored, Clock::now()});
     if (_ampStores.empty())
         return;
     if (const std::optional<bool> held = std::exchange(_heldStoreReply, {})) {
@@ -129,11 +131,9 @@ void PatchSaver::ampAnsweredStore(bool stored) {
         if (_ampStores.empty())
             return;
     }
-    if (_lastStoreReply && _lastStoreReply->stored == stored &&
-        Clock::now() - _lastStoreReply->takenAt < PatchGetQueue::ANSWER_WINDOW) {
+    if (before && before->stored == stored && Clock::now() - before->cameAt < PatchGetQueue::ANSWER_WINDOW) {
         _heldStoreReply = stored;
-        _heldStoreReplyTimer.startOnce(_lastStoreReply->takenAt + PatchGetQueue::ANSWER_WINDOW -
-                                       Clock::now());
+        _heldStoreReplyTimer.startOnce(before->cameAt + PatchGetQueue::ANSWER_WINDOW - Clock::now());
         return;
     }
     takeStoreReply(stored);
@@ -145,7 +145,6 @@ void PatchSaver::takeHeldStoreReply() {
 }
 
 void PatchSaver::takeStoreReply(bool stored) {
-    _lastStoreReply = {stored, Clock::now()};
     const AmpStore store = std::move(_ampStores.front());
     _ampStores.pop_front();
     if (!stored)

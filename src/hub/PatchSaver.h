@@ -27,8 +27,8 @@ public:
     void slotDumpApplied(int slot);
     // What the amp said to the oldest store that it has not answered yet. A reply that no store awaits
     // changes nothing. The replies carry nothing that tells which store they answer, and an amp may repeat
-    // one: so a reply that says what one taken a moment ago said waits until that one's copies can have come
-    // and gone. A reply that says otherwise can't be such a copy, and is taken at once.
+    // one: so a reply that says what one that came a moment ago said waits until that one's copies can have
+    // come and gone. A reply that says otherwise can't be such a copy, and is taken at once.
     void ampAnsweredStore(bool stored);
     // The amp's answers to the stores so far were dropped: their slots are read again, and the edits stay.
     void answersLost();
@@ -66,7 +66,7 @@ private:
     std::deque<AmpStore> _ampStores;
     struct StoreReply {
         bool stored;
-        TimePoint takenAt;
+        TimePoint cameAt;
     };
     std::optional<StoreReply> _lastStoreReply;
     std::optional<bool> _heldStoreReply;

@@ -477,6 +477,31 @@ TEST_F(AmpTiming, ARepeatedStoreReplyIsNotTakenForTheNextStoresReply) {
     }
 }
 
+// The app is away for a moment after a save into slot 5, so that no store awaits the amp's refusal when it
+// comes. Its repeat comes after the next save has gone out, which the amp stores.
+TEST_F(AmpTiming, ARepeatOfAReplyThatNoStoreAwaitedIsNotTakenForTheNextStoresReply) {
+    startOn({});
+    amp.faults = {.replyDelay = 1s, .repeatsAfter = 1500ms, .refusesStores = true};
+    save(turnTheGainUpOnTheAmp(), 5);
+    runtime.deactivate();
+    clock.advance(100ms);
+    runtime.activate();
+    clock.advance(1500ms);
+    amp.faults.refusesStores = false;
+    amp.send(hex("B0 47 00"));
+    clock.settle();
+    const PatchPtr again = hub->activePatch();
+    ASSERT_TRUE(again->isDirty());
+    save(again, 5);
+    clock.advance(10s);
+
+    EXPECT_THAT(alerts.texts(), IsEmpty());
+    EXPECT_EQ(amp.slot(5).control(71), 0);
+    EXPECT_EQ(hub->zarnPatches()[5]->name().trimmed().toStdString(), amp.slot(5).name());
+    EXPECT_FALSE(hub->activePatch()->isDirty());
+    EXPECT_EQ(amp.activePreset(), amp.slot(5));
+}
+
 // A prompt amp that repeats nothing: three saves into slot 5 within a few seconds, and it refuses the last.
 TEST_F(AmpTiming, StoresInQuickSuccessionEachTakeTheirOwnReply) {
     startOn({});
