@@ -187,18 +187,26 @@ void PatchSaver::saveToAmp(const SaveRequest& request) {
 // The amp's slot holds what it held, so the app's does too; if the amp plays it and the app had not read it,
 // it is read. The edits stay where the guitarist made them, with SAVE to try again, and go to the amp once
 // more: the save's program change, or in library mode its read-back, took them off it. If the amp went on
-// playing the slot, it plays what the slot stores with the edits made since the save.
+// playing the slot, it plays what the slot stores with the edits made since the save; or, if the copy has
+// been sent to be played again since, the copy as it is, which stays and is measured against the slot.
 void PatchSaver::ampRefusedStore(const AmpStore& store) {
     util::ShowAlert("There was an error sending the preset to ZARN.", "Error");
     Presets& presets = _hub.presets;
     const PatchPtr activeBefore = presets.activePatch();
-    if (presets.zarnPatches()[store.slot] == store.copy)
-        presets.replacePatch(PatchMode::ZARN, store.slot, store.earlier);
+    const bool wentBack =
+        activeBefore == store.copy && presets.activePatchIndex() != store.earlierActiveIndex;
+    const bool copyPlays = activeBefore == store.copy && !wentBack && !_hub.changes.playsWhatTheSlotStores();
+    if (presets.zarnPatches()[store.slot] == store.copy) {
+        if (!copyPlays)
+            presets.replacePatch(PatchMode::ZARN, store.slot, store.earlier);
+        else if (store.earlier->isValid() && store.earlier->hasItsSavedModels())
+            store.copy->takeSavedDataFrom(*store.earlier);
+        else
+            _hub.queue.readNow(store.slot);
+    }
     // A library preset saved in the library too comes back from it with the edits.
     if (!store.alsoInLibrary || !store.editedPatch->isLibraryPatch())
         keepEdits(store);
-    const bool wentBack =
-        activeBefore == store.copy && presets.activePatchIndex() != store.earlierActiveIndex;
     if (wentBack) {
         presets.setActivePatchIndex(store.earlierActiveIndex);
         _hub.midiOut.sendProgramChange(store.earlierActiveIndex);
@@ -206,6 +214,8 @@ void PatchSaver::ampRefusedStore(const AmpStore& store) {
     const PatchPtr active = presets.activePatch();
     if (active != activeBefore)
         presets.displayActivePatch();
+    if (active == store.copy && copyPlays)
+        return;
     if (active && active->isDirty())
         _hub.midiOut.sendPatch(active);
     else if (active && !active->isValid())
@@ -216,7 +226,7 @@ void PatchSaver::ampRefusedStore(const AmpStore& store) {
 
 // The save's read-back is called off, or, if it is under way, the edits go back where they were: what the
 // slot stores stays under them. A save to the library too may not have come to its read-back yet. Edits of an
-// amp slot that has been saved to since have had their turn.
+// amp slot that has been saved to since have had their turn, and the copy that stays holds them too.
 void PatchSaver::keepEdits(const AmpStore& store) {
     const PatchPtr& editedPatch = store.editedPatch;
     if (std::erase(_readBacksAfterStores, editedPatch) == 0 && store.alsoInLibrary)
@@ -224,7 +234,8 @@ void PatchSaver::keepEdits(const AmpStore& store) {
     Presets& presets = _hub.presets;
     if (!editedPatch->isLibraryPatch()) {
         const int slot = editedPatch->number();
-        if (presets.zarnPatches()[slot] != editedPatch && !_hub.changes.storedSince(slot, store.sentAt))
+        const PatchPtr& held = presets.zarnPatches()[slot];
+        if (held != editedPatch && held != store.copy && !_hub.changes.storedSince(slot, store.sentAt))
             presets.replacePatch(PatchMode::ZARN, slot, editedPatch);
         return;
     }

@@ -54,14 +54,15 @@ void SysExReplies::namesReceived(ByteSpan reply, int count) {
     if (reply.size() <= offsetOf(count) || first + count > AMP_SLOT_COUNT)
         return;
     // The app asks for names three at a time, so such a reply that is not awaited is a repeat. Other replies
-    // are asked for by nobody, and name only the slots whose names the app does not know.
+    // are asked for by nobody, and name only the slots whose names the app does not know. A name says what
+    // the slot stores, which the app knows whole of a slot that it has read, maybe with edits over it.
     const bool isAnswer = count == 3;
     if (isAnswer && _hub.queue.takeAnswer(PatchGetQueue::namesFrom(first)).verdict !=
                         PatchGetQueue::Answer::Verdict::Counts)
         return;
     for (int i = 0; i < count; ++i) {
         const PatchPtr& slot = _hub.presets.zarnPatches()[first + i];
-        if (!isAnswer && slot->name() != UNSYNCED_PATCH_NAME)
+        if (slot->isValid() || (!isAnswer && slot->name() != UNSYNCED_PATCH_NAME))
             continue;
         slot->setName(*util::StringFromBytes(reply, offsetOf(i), PATCH_NAME_LENGTH));
         if (!isAnswer)

@@ -405,6 +405,35 @@ TEST_F(AmpTiming, AnEditMadeAfterARefusedStoreStaysOnTheSlotThatTheAmpPlays) {
     EXPECT_EQ(screen.mainDials, hub->activePatch()->preAmp());
 }
 
+// As above, but before the refusal comes the guitarist swipes away and back, so that the copy goes to the amp
+// whole, with the bass turned down.
+TEST_F(AmpTiming, ACopySentToBePlayedAgainBeforeTheRefusalComesStaysWithSave) {
+    startOn({});
+    const PatchPtr edited = turnTheGainUpOnTheAmp();
+    screen.dialogIsOpen = true;
+    amp.send(hex("C0 01"));
+    clock.settle();
+    amp.faults = {.replyDelay = 3s, .refusesStores = true};
+    save(edited, 1);
+    hub->saveDialogClosed();
+    amp.send(hex("B0 47 00"));
+    clock.advance(100ms);
+    hub->selectPatch(2);
+    clock.advance(100ms);
+    hub->selectPatch(1);
+    clock.advance(10s);
+
+    EXPECT_EQ(hub->activePatchIndex(), 1);
+    EXPECT_EQ(hub->activePatch()->name().trimmed(), "Louder");
+    EXPECT_EQ(gain().patchParamValue(), 10);
+    EXPECT_EQ(parameter(PRE_AMP_STAGE, "Bass").patchParamValue(), 0);
+    EXPECT_TRUE(hub->activePatch()->isDirty());
+    EXPECT_EQ(amp.activePreset().control(70), 127);
+    EXPECT_EQ(amp.activePreset().control(71), 0);
+    EXPECT_NE(amp.slot(1).name(), "Louder");
+    EXPECT_EQ(screen.mainDials, hub->activePatch()->preAmp());
+}
+
 // Slot 0 is saved twice, and the amp's refusal of the first comes after the second has been stored.
 TEST_F(AmpTiming, ALateRefusalDoesNotUndoALaterSaveIntoTheSlot) {
     startOn({});
