@@ -123,6 +123,10 @@ void PatchSaver::ampAnsweredStore(bool stored) {
     const std::optional<StoreReply> before = std::exchange(_lastStoreReply, StoreReply{stored, Clock::now()});
     if (_ampStores.empty())
         return;
+    if (before && Clock::now() - before->cameAt < PatchGetQueue::ANSWER_WINDOW) {
+        for (const AmpStore& store : _ampStores)
+            _slotsInDoubt.insert(store.slot);
+    }
     if (const std::optional<bool> held = std::exchange(_heldStoreReply, {})) {
         _heldStoreReplyTimer.stop();
         if (*held != stored && _ampStores.size() == 1)
@@ -144,6 +148,8 @@ void PatchSaver::takeHeldStoreReply() {
         takeStoreReply(*held);
 }
 
+// Once every store is answered, a slot whose store may have been given another's reply is read: its dump
+// tells what it stores, and SAVE follows that.
 void PatchSaver::takeStoreReply(bool stored) {
     const AmpStore store = std::move(_ampStores.front());
     _ampStores.pop_front();
@@ -152,12 +158,16 @@ void PatchSaver::takeStoreReply(bool stored) {
     if (_ampStores.empty()) {
         for (const PatchPtr& patch : std::exchange(_readBacksAfterStores, {}))
             reloadPatch(*patch);
+        for (const int slot : std::exchange(_slotsInDoubt, {}))
+            _hub.queue.readNow(slot);
     }
 }
 
 void PatchSaver::answersLost() {
     _heldStoreReply.reset();
     _heldStoreReplyTimer.stop();
+    for (const int slot : std::exchange(_slotsInDoubt, {}))
+        _hub.queue.queuePatchGet(slot);
     for (const AmpStore& store : std::exchange(_ampStores, {}))
         _hub.queue.queuePatchGet(store.slot);
     _readBacksAfterStores.clear();

@@ -6,6 +6,7 @@
 #include "platform/time/Timer.h"
 
 #include <deque>
+#include <set>
 
 namespace tessary {
 
@@ -70,6 +71,8 @@ private:
     };
     std::optional<StoreReply> _lastStoreReply;
     std::optional<bool> _heldStoreReply;
+    // Slots whose stores were answered close together: a reply may have been taken for another store's.
+    std::set<int> _slotsInDoubt;
     Timer _heldStoreReplyTimer{this, &PatchSaver::takeHeldStoreReply};
     // Edited presets that are read back once the amp has answered every store; a refusal keeps their edits
     // instead.

@@ -573,6 +573,30 @@ TEST_F(AmpTiming, WhatTheAmpPlaysIsMeasuredAgainstTheSlotWhenTheAppsPresetOfItHa
     EXPECT_TRUE(hub->activePatch()->isDirty());
 }
 
+// Slot 5 is saved three times, 1.2 and 0.2 s apart. The amp stores the first and refuses the others; it
+// answers each a second late and repeats the answer half a second later, so that the first's repeat comes
+// between the second and the third store and their replies.
+TEST_F(AmpTiming, StoresAnsweredCloseTogetherHaveTheirSlotReadAfterwards) {
+    startOn({});
+    amp.faults = {.replyDelay = 1s, .repeatsAfter = 500ms};
+    save(turnTheGainUpOnTheAmp(), 5);
+    clock.advance(1200ms);
+    amp.faults.refusesStores = true;
+    for (const char* edit : {"B0 47 00", "B0 48 00"}) {
+        amp.send(hex(edit));
+        clock.settle();
+        save(hub->activePatch(), 5);
+        clock.advance(200ms);
+    }
+    clock.advance(15s);
+
+    ASSERT_EQ(amp.slot(5).control(70), 127);
+    ASSERT_NE(amp.slot(5).control(71), 0);
+    EXPECT_EQ(hub->activePatch()->isDirty(), !(amp.activePreset() == amp.slot(5)));
+    EXPECT_EQ(parameter(PRE_AMP_STAGE, "Bass").patchParamValue() == 0, amp.activePreset().control(71) == 0);
+    EXPECT_NE(parameter(PRE_AMP_STAGE, "Bass").savedPatchParamValue(), 0);
+}
+
 // Slot 1 has been saved into, and then the amp sends the names of the first nine slots, as they were before.
 TEST_F(AmpTiming, NamesThatNobodyAskedForDoNotRenameASlotWhoseNameIsKnown) {
     startOn({});
