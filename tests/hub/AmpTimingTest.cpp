@@ -53,6 +53,20 @@ protected:
         return results;
     }
 
+    // Under the open dialog the amp goes to slot 1, and the edit of slot 0 is saved there; the amp will
+    // refuse it this late. Then the bass is turned down on the amp.
+    void saveIntoTheSlotThatTheAmpPlaysAndTurnTheBassDown(Duration replyDelay) {
+        startOn({});
+        const PatchPtr edited = turnTheGainUpOnTheAmp();
+        screen.dialogIsOpen = true;
+        amp.send(hex("C0 01"));
+        clock.settle();
+        amp.faults = {.replyDelay = replyDelay, .refusesStores = true};
+        save(edited, 1);
+        hub->saveDialogClosed();
+        amp.send(hex("B0 47 00"));
+    }
+
     int unnamedSlots() const {
         return static_cast<int>(std::ranges::count(hub->zarnPatches(), QString("Tap to Sync"), &Patch::name));
     }
@@ -386,15 +400,7 @@ TEST_F(AmpTiming, AfterARefusedStoreIntoTheUnreadSlotThatTheAmpPlaysTheSlotIsRea
 // The amp went to slot 1 under the dialog, and the edit of slot 0 was saved there; the bass is turned down on
 // the amp before its refusal comes.
 TEST_F(AmpTiming, AnEditMadeAfterARefusedStoreStaysOnTheSlotThatTheAmpPlays) {
-    startOn({});
-    const PatchPtr edited = turnTheGainUpOnTheAmp();
-    screen.dialogIsOpen = true;
-    amp.send(hex("C0 01"));
-    clock.settle();
-    amp.faults = {.replyDelay = 500ms, .refusesStores = true};
-    save(edited, 1);
-    hub->saveDialogClosed();
-    amp.send(hex("B0 47 00"));
+    saveIntoTheSlotThatTheAmpPlaysAndTurnTheBassDown(500ms);
     clock.advance(5s);
 
     EXPECT_EQ(hub->activePatchIndex(), 1);
@@ -408,15 +414,7 @@ TEST_F(AmpTiming, AnEditMadeAfterARefusedStoreStaysOnTheSlotThatTheAmpPlays) {
 // As above, but before the refusal comes the guitarist swipes away and back, so that the copy goes to the amp
 // whole, with the bass turned down.
 TEST_F(AmpTiming, ACopySentToBePlayedAgainBeforeTheRefusalComesStaysWithSave) {
-    startOn({});
-    const PatchPtr edited = turnTheGainUpOnTheAmp();
-    screen.dialogIsOpen = true;
-    amp.send(hex("C0 01"));
-    clock.settle();
-    amp.faults = {.replyDelay = 3s, .refusesStores = true};
-    save(edited, 1);
-    hub->saveDialogClosed();
-    amp.send(hex("B0 47 00"));
+    saveIntoTheSlotThatTheAmpPlaysAndTurnTheBassDown(3s);
     clock.advance(100ms);
     hub->selectPatch(2);
     clock.advance(100ms);
