@@ -123,7 +123,8 @@ void PatchSaver::ampAnsweredStore(bool stored) {
     const std::optional<StoreReply> before = std::exchange(_lastStoreReply, StoreReply{stored, Clock::now()});
     if (_ampStores.empty())
         return;
-    if (before && Clock::now() - before->cameAt < PatchGetQueue::ANSWER_WINDOW) {
+    const auto recent = [](TimePoint then) { return Clock::now() - then < PatchGetQueue::ANSWER_WINDOW; };
+    if ((before && recent(before->cameAt)) || (_repliesDroppedAt && recent(*_repliesDroppedAt))) {
         for (const AmpStore& store : _ampStores)
             _slotsInDoubt.insert(store.slot);
     }
@@ -135,7 +136,7 @@ void PatchSaver::ampAnsweredStore(bool stored) {
         if (_ampStores.empty())
             return;
     }
-    if (before && before->stored == stored && Clock::now() - before->cameAt < PatchGetQueue::ANSWER_WINDOW) {
+    if (before && before->stored == stored && recent(before->cameAt)) {
         _heldStoreReply = stored;
         _heldStoreReplyTimer.startOnce(before->cameAt + PatchGetQueue::ANSWER_WINDOW - Clock::now());
         return;
@@ -163,7 +164,10 @@ void PatchSaver::takeStoreReply(bool stored) {
     }
 }
 
+// Replies that the app never saw may have copies on the way, which can't be told from the next store's.
 void PatchSaver::answersLost() {
+    if (!_ampStores.empty())
+        _repliesDroppedAt = Clock::now();
     _heldStoreReply.reset();
     _heldStoreReplyTimer.stop();
     for (const int slot : std::exchange(_slotsInDoubt, {}))

@@ -70,6 +70,7 @@ private:
         TimePoint cameAt;
     };
     std::optional<StoreReply> _lastStoreReply;
+    std::optional<TimePoint> _repliesDroppedAt;
     std::optional<bool> _heldStoreReply;
     // Slots whose stores were answered close together: a reply may have been taken for another store's.
     std::set<int> _slotsInDoubt;

@@ -529,6 +529,30 @@ TEST_F(AmpTiming, ARepeatOfAReplyThatNoStoreAwaitedIsNotTakenForTheNextStoresRep
     EXPECT_EQ(amp.activePreset(), amp.slot(5));
 }
 
+// The amp's refusal of a save into slot 5 comes while the app is away, and is dropped; its repeat comes after
+// the next save into the slot has gone out, before the reply to that one.
+TEST_F(AmpTiming, AStoreSentJustAfterAReturnHasItsSlotReadOnceItIsAnswered) {
+    startOn({});
+    amp.faults = {.replyDelay = 1s, .repeatsAfter = 1500ms, .refusesStores = true};
+    save(turnTheGainUpOnTheAmp(), 5);
+    clock.advance(500ms);
+    runtime.deactivate();
+    clock.advance(700ms);
+    runtime.activate();
+    clock.advance(600ms);
+    amp.faults.refusesStores = false;
+    amp.send(hex("B0 47 00"));
+    clock.settle();
+    save(hub->activePatch(), 5);
+    clock.advance(15s);
+
+    ASSERT_EQ(amp.slot(5).control(71), 0);
+    const int active = hub->activePatchIndex();
+    EXPECT_EQ(hub->zarnPatches()[5]->name().trimmed().toStdString(), amp.slot(5).name());
+    EXPECT_EQ(hub->activePatch()->isDirty(), !(amp.activePreset() == amp.slot(active)));
+    EXPECT_EQ(screen.mainDials, hub->activePatch()->preAmp());
+}
+
 // A prompt amp that repeats nothing: three saves into slot 5 within a few seconds, and it refuses the last.
 TEST_F(AmpTiming, StoresInQuickSuccessionEachTakeTheirOwnReply) {
     startOn({});
