@@ -101,9 +101,10 @@ void SysExReplies::HandleMidiSysExPatchSet(ByteSpan dump) {
     _hub.queue.dumpApplied();
 }
 
-// The dialog shows the slot's name, and may have been opened for a slot that had not been read. But nothing
-// moves under it: a dump of the slot that the amp plays, or of one with edits, waits for it to close. A look
-// at a slot must not cost the edits in it either, which the dialog may yet be closed without saving.
+// The dialog shows the slot's name, and may have been opened for a slot that had not been read; a preset with
+// edits keeps its own, which is the one that the amp plays. But nothing moves under it: a dump of the slot
+// that the amp plays, or of one with edits, waits for it to close. A look at a slot must not cost the edits
+// in it either, which the dialog may yet be closed without saving.
 void SysExReplies::showInSaveDialog(const PatchPtr& patch) {
     _hub.queue.dumpApplied();
     Presets& presets = _hub.presets;
@@ -111,7 +112,7 @@ void SysExReplies::showInSaveDialog(const PatchPtr& patch) {
     const PatchPtr& stored = presets.zarnPatches()[slot];
     const bool isPlayed = presets.inAmpMode() && slot == presets.activePatchIndex();
     if (stored->isDirty() || isPlayed) {
-        if (stored->isDirty() || !stored->isValid())
+        if (!stored->isValid())
             stored->setName(patch->name());
         _heldUnderDialog[slot] = {patch, stored};
     } else {

@@ -430,6 +430,12 @@ TEST_F(AmpTiming, ACopySentToBePlayedAgainBeforeTheRefusalComesStaysWithSave) {
     EXPECT_EQ(amp.activePreset().control(71), 0);
     EXPECT_NE(amp.slot(1).name(), "Louder");
     EXPECT_EQ(screen.mainDials, hub->activePatch()->preAmp());
+
+    // A look at the slot from the save dialog keeps the name that the amp plays.
+    screen.dialogIsOpen = true;
+    hub->lookUpAmpSlot(1);
+    clock.advance(5s);
+    EXPECT_EQ(hub->activePatch()->name().trimmed(), "Louder");
 }
 
 // Slot 0 is saved twice, and the amp's refusal of the first comes after the second has been stored.
