@@ -53,6 +53,16 @@ protected:
         return results;
     }
 
+    // A knob turned on the amp, and the preset with that edit saved into the slot.
+    PatchPtr turnOnTheAmpAndSave(const QByteArray& controlChange, int slot) {
+        amp.send(hex(controlChange));
+        clock.settle();
+        const PatchPtr edited = hub->activePatch();
+        EXPECT_TRUE(edited->isDirty()) << "the knob edits the preset";
+        save(edited, slot);
+        return edited;
+    }
+
     // Under the open dialog the amp goes to slot 1, and the edit of slot 0 is saved there; the amp will
     // refuse it this late. Then the bass is turned down on the amp.
     void saveIntoTheSlotThatTheAmpPlaysAndTurnTheBassDown(Duration replyDelay) {
@@ -160,11 +170,7 @@ TEST_F(AmpTiming, ABareReplyToAStoreAnswersItSoThatTheNextRefusalIsHeard) {
     ASSERT_EQ(amp.slot(7).name(), "Louder");
 
     amp.faults.refusesStores = true;
-    amp.send(hex("B0 47 00"));
-    clock.settle();
-    const PatchPtr edited = hub->activePatch();
-    ASSERT_TRUE(edited->isDirty());
-    save(edited, 8);
+    const PatchPtr edited = turnOnTheAmpAndSave("B0 47 00", 8);
     clock.advance(1s);
     EXPECT_THAT(alerts.texts(), ElementsAre("Error: There was an error sending the preset to ZARN."));
     EXPECT_EQ(hub->activePatch(), edited);
@@ -445,11 +451,7 @@ TEST_F(AmpTiming, ALateRefusalDoesNotUndoALaterSaveIntoTheSlot) {
     save(turnTheGainUpOnTheAmp(), 0);
     clock.advance(300ms);
     amp.faults.refusesStores = false;
-    amp.send(hex("B0 47 00"));
-    clock.settle();
-    const PatchPtr again = hub->activePatch();
-    ASSERT_TRUE(again->isDirty());
-    save(again, 0);
+    turnOnTheAmpAndSave("B0 47 00", 0);
     clock.advance(10s);
 
     EXPECT_EQ(amp.slot(0).control(71), 0);
@@ -494,11 +496,7 @@ TEST_F(AmpTiming, ARepeatedStoreReplyIsNotTakenForTheNextStoresReply) {
         clock.advance(1600ms);
         amp.faults.refusesStores = !firstRefused;
         alerts.open.clear();
-        amp.send(hex("B0 47 00"));
-        clock.settle();
-        const PatchPtr again = hub->activePatch();
-        ASSERT_TRUE(again->isDirty());
-        save(again, 5);
+        turnOnTheAmpAndSave("B0 47 00", 5);
         clock.advance(10s);
 
         EXPECT_EQ(alerts.texts().size(), firstRefused ? 0 : 1);
@@ -510,53 +508,47 @@ TEST_F(AmpTiming, ARepeatedStoreReplyIsNotTakenForTheNextStoresReply) {
     }
 }
 
-// The app is away for a moment after a save into slot 5, so that no store awaits the amp's refusal when it
-// comes. Its repeat comes after the next save has gone out, which the amp stores.
+// The app is away for a moment after a save into slot 5, so that no store awaits the amp's refusal: it
+// comes after the return, or while the app is away and is dropped. Its repeat comes after the next save into
+// the slot has gone out, before the reply to that one, and the amp stores that save.
 TEST_F(AmpTiming, ARepeatOfAReplyThatNoStoreAwaitedIsNotTakenForTheNextStoresReply) {
-    startOn({});
-    amp.faults = {.replyDelay = 1s, .repeatsAfter = 1500ms, .refusesStores = true};
-    save(turnTheGainUpOnTheAmp(), 5);
-    runtime.deactivate();
-    clock.advance(100ms);
-    runtime.activate();
-    clock.advance(1500ms);
-    amp.faults.refusesStores = false;
-    amp.send(hex("B0 47 00"));
-    clock.settle();
-    const PatchPtr again = hub->activePatch();
-    ASSERT_TRUE(again->isDirty());
-    save(again, 5);
-    clock.advance(10s);
+    struct Case {
+        const char* refusal;
+        bool refusalSeen;
+        Duration beforeGoingAway;
+        Duration away;
+        Duration untilTheNextSave;
+    };
+    const Case cases[]{
+        {"comes after the return", true, 0ms, 100ms, 1500ms},
+        {"comes while the app is away", false, 500ms, 700ms, 600ms},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.refusal);
+        startOn({});
+        amp.faults = {.replyDelay = 1s, .repeatsAfter = 1500ms, .refusesStores = true};
+        alerts.open.clear();
+        save(turnTheGainUpOnTheAmp(), 5);
+        clock.advance(each.beforeGoingAway);
+        runtime.deactivate();
+        clock.advance(each.away);
+        runtime.activate();
+        clock.advance(each.untilTheNextSave);
+        amp.faults.refusesStores = false;
+        turnOnTheAmpAndSave("B0 47 00", 5);
+        clock.advance(15s);
 
-    EXPECT_THAT(alerts.texts(), IsEmpty());
-    EXPECT_EQ(amp.slot(5).control(71), 0);
-    EXPECT_EQ(hub->zarnPatches()[5]->name().trimmed().toStdString(), amp.slot(5).name());
-    EXPECT_FALSE(hub->activePatch()->isDirty());
-    EXPECT_EQ(amp.activePreset(), amp.slot(5));
-}
-
-// The amp's refusal of a save into slot 5 comes while the app is away, and is dropped; its repeat comes after
-// the next save into the slot has gone out, before the reply to that one.
-TEST_F(AmpTiming, AStoreSentJustAfterAReturnHasItsSlotReadOnceItIsAnswered) {
-    startOn({});
-    amp.faults = {.replyDelay = 1s, .repeatsAfter = 1500ms, .refusesStores = true};
-    save(turnTheGainUpOnTheAmp(), 5);
-    clock.advance(500ms);
-    runtime.deactivate();
-    clock.advance(700ms);
-    runtime.activate();
-    clock.advance(600ms);
-    amp.faults.refusesStores = false;
-    amp.send(hex("B0 47 00"));
-    clock.settle();
-    save(hub->activePatch(), 5);
-    clock.advance(15s);
-
-    ASSERT_EQ(amp.slot(5).control(71), 0);
-    const int active = hub->activePatchIndex();
-    EXPECT_EQ(hub->zarnPatches()[5]->name().trimmed().toStdString(), amp.slot(5).name());
-    EXPECT_EQ(hub->activePatch()->isDirty(), !(amp.activePreset() == amp.slot(active)));
-    EXPECT_EQ(screen.mainDials, hub->activePatch()->preAmp());
+        ASSERT_EQ(amp.slot(5).control(71), 0);
+        EXPECT_EQ(hub->zarnPatches()[5]->name().trimmed().toStdString(), amp.slot(5).name());
+        EXPECT_EQ(hub->activePatch()->isDirty(), !(amp.activePreset() == amp.slot(hub->activePatchIndex())));
+        EXPECT_EQ(screen.mainDials, hub->activePatch()->preAmp());
+        // A refusal that was seen is known by its repeat; one that was dropped is put right by the read.
+        if (each.refusalSeen) {
+            EXPECT_THAT(alerts.texts(), IsEmpty());
+            EXPECT_FALSE(hub->activePatch()->isDirty());
+            EXPECT_EQ(amp.activePreset(), amp.slot(5));
+        }
+    }
 }
 
 // A prompt amp that repeats nothing: three saves into slot 5 within a few seconds, and it refuses the last.
@@ -566,9 +558,7 @@ TEST_F(AmpTiming, StoresInQuickSuccessionEachTakeTheirOwnReply) {
     for (const char* edit : {"B0 47 00", "B0 48 00"}) {
         clock.advance(1s);
         amp.faults.refusesStores = QByteArray(edit) == "B0 48 00";
-        amp.send(hex(edit));
-        clock.settle();
-        save(hub->activePatch(), 5);
+        turnOnTheAmpAndSave(edit, 5);
     }
     clock.advance(10s);
 
@@ -611,9 +601,7 @@ TEST_F(AmpTiming, StoresAnsweredCloseTogetherHaveTheirSlotReadAfterwards) {
     clock.advance(1200ms);
     amp.faults.refusesStores = true;
     for (const char* edit : {"B0 47 00", "B0 48 00"}) {
-        amp.send(hex(edit));
-        clock.settle();
-        save(hub->activePatch(), 5);
+        turnOnTheAmpAndSave(edit, 5);
         clock.advance(200ms);
     }
     clock.advance(15s);
